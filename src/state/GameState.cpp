@@ -1,0 +1,13 @@
+#include "state/GameState.h"
+
+namespace vy {
+
+Folders folderForms(const std::string& programFolder) {
+    if (programFolder == DevelopmentDirectory) {
+        return {"C:\\Vy25\\Music\\", "C:\\Vy25\\Savegames\\", "C:\\Vy25\\Graphics\\", "C:\\Vy25\\Data\\"};
+    }
+    return {programFolder + "/Music/", programFolder + "/Savegames/", programFolder + "/Graphics/",
+            programFolder + "/Data/"};
+}
+
+}  // namespace vy

@@ -1,0 +1,69 @@
+#pragma once
+// The one game in progress: folders, the hero's place, the loaded world's name, the mode flags and
+// the story and world lists. A test builds a fresh one; the program holds exactly one.
+#include <cstdint>
+#include <string>
+
+#include "state/List.h"
+
+namespace vy {
+
+// Truth values as the game keeps them.
+constexpr std::int16_t On = -1;
+constexpr std::int16_t Off = 0;
+
+// The development folder that selects the fixed folder forms. It is a Windows path and so never
+// matches a program folder on Linux.
+inline constexpr const char* DevelopmentDirectory = "C:\\Vy25";
+
+struct Folders {
+    std::string musicPath;     // each ends in the path separator
+    std::string savePath;
+    std::string graphicsPath;
+    std::string dataPath;
+};
+
+struct GameState {
+    Folders folders;
+
+    // Position and world.
+    std::int16_t mapPosX = 0;
+    std::int16_t mapPosY = 0;
+    std::int16_t index = 0;
+    std::string worldName;
+    std::int16_t targetCell = 0;
+    std::string transmissionText;
+
+    // Mode flags (-1 on, 0 off).
+    std::int16_t debugMode = Off;
+    std::int16_t triggersOn = Off;
+    std::int16_t movementAllowed = Off;
+    std::int16_t screenFlashing = Off;
+    std::int16_t lensOfTruth = Off;
+    std::int16_t ghostMode = Off;
+    std::int16_t loadRequested = Off;
+    std::int16_t loadSlot = 0;
+    std::int16_t northRunArmed = Off;
+    std::int16_t eastRunArmed = Off;
+
+    // Story lists.
+    List flags;
+    List flags2;
+    List inventory;
+    List finalSwitches;
+
+    // Tables of the loaded world.
+    List tileRows;
+    List wallRows;
+    List animList;
+    List pictureNames;
+    List messagePoints;
+    List messageTexts;
+    List portraits;
+    List cellPictures;
+};
+
+// Computes the four folders from the program folder (the executable's folder, no trailing separator).
+Folders folderForms(const std::string& programFolder);
+
+}  // namespace vy

@@ -1,0 +1,47 @@
+#pragma once
+// The software renderer: draws into a form's framebuffer through a clip rectangle, in pixels.
+#include <string>
+
+#include "platform/PixelImage.h"
+#include "platform/Platform.h"
+
+namespace vy::ui {
+
+using platform::Pixel;
+using platform::rgb;
+
+class Canvas {
+public:
+    Canvas(platform::PixelImage& target, platform::Rect clip, int unitsPerPixel);
+
+    int unitsPerPixel() const { return unitsPerPixel_; }
+    int toPixels(int units) const { return units / unitsPerPixel_; }
+    // Narrows the clip (intersection); restore with the returned old clip.
+    platform::Rect clipTo(platform::Rect area);
+    void setClip(platform::Rect clip) { clip_ = clip; }
+    platform::Rect clip() const { return clip_; }
+    // Offset added to every drawing position (a picture box's inside).
+    void setOrigin(int x, int y) { originX_ = x; originY_ = y; }
+    int originX() const { return originX_; }
+    int originY() const { return originY_; }
+
+    void fillRect(platform::Rect r, Pixel colour);
+    void invertRect(platform::Rect r);
+    void frameRect(platform::Rect r, Pixel colour, int thickness = 1);
+    void fillEllipse(platform::Rect r, Pixel colour);
+    void frameEllipse(platform::Rect r, Pixel colour);
+    void invertEllipse(platform::Rect r);
+    void drawLine(int x1, int y1, int x2, int y2, Pixel colour, int thickness = 1);
+    void drawImage(const platform::PixelImage& image, int x, int y);
+    void drawImageScaled(const platform::PixelImage& image, platform::Rect to);
+    // Blends a coverage mask (alpha in the top byte) in a colour.
+    void drawMask(const platform::PixelImage& mask, int x, int y, Pixel colour);
+
+private:
+    platform::PixelImage& target_;
+    platform::Rect clip_;
+    int unitsPerPixel_;
+    int originX_ = 0, originY_ = 0;
+};
+
+}  // namespace vy::ui
