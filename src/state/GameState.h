@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/List.h"
+#include "state/Random.h"
 
 namespace vy {
 
@@ -61,6 +62,12 @@ struct GameState {
     List messageTexts;
     List portraits;
     List cellPictures;
+
+    // Kept by single worlds' scripts for the whole run, never saved.
+    std::uint8_t skyWarpState = 1;      // the Sky's warps; the Darkness script sets it to 1
+    std::int16_t dragonSlain = Off;     // the boss world's red beast
+
+    Random random;
 };
 
 // Computes the four folders from the program folder (the executable's folder, no trailing separator).
