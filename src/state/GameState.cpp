@@ -10,4 +10,9 @@ Folders folderForms(const std::string& programFolder) {
             programFolder + "/Data/"};
 }
 
+void SetPaths(GameState& state) {
+    state.folders = folderForms(state.programFolder);
+    if (!state.saveFolderOverride.empty()) state.folders.savePath = state.saveFolderOverride;
+}
+
 }  // namespace vy

@@ -25,6 +25,10 @@ struct Folders {
 };
 
 struct GameState {
+    // The program's own folder (the executable's, or --root), without a trailing separator, and
+    // where save games go instead of its Savegames folder when that cannot be written (installed).
+    std::string programFolder;
+    std::string saveFolderOverride;
     Folders folders;
 
     // Position and world.
@@ -72,5 +76,7 @@ struct GameState {
 
 // Computes the four folders from the program folder (the executable's folder, no trailing separator).
 Folders folderForms(const std::string& programFolder);
+// Sets the four folders of the state from its program folder; calling it again gives the same values.
+void SetPaths(GameState& state);
 
 }  // namespace vy
