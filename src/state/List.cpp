@@ -13,8 +13,9 @@ void List::replaceItem(int position, Value value) {
         items_[static_cast<std::size_t>(position - 1)] = std::move(value);
         return;
     }
-    // Past the end: the game inserts after item position - 1, which for a position one past the end
-    // is an append; a farther position has nowhere to go and is appended as well.
+    // One past the end appends. A farther position would have nowhere to go; the value still lands
+    // at its own position, the positions before it holding 0 as fresh story flags do.
+    while (count() < position - 1) items_.emplace_back(0);
     items_.push_back(std::move(value));
 }
 

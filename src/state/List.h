@@ -20,7 +20,9 @@ public:
 
     void append(Value value) { items_.push_back(std::move(value)); }
     void clear() { items_.clear(); }
-    // Puts value at position, keeping the order of the others; a position one past the end appends.
+    // Puts value at position, keeping the order of the others; a position one past the end appends,
+    // a farther one first fills the positions between with the number 0. A position below 1 does
+    // nothing.
     void replaceItem(int position, Value value);
 
     const std::vector<Value>& items() const { return items_; }
