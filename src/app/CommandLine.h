@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the game:
+//   veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3] [--input FILE]
+//           [--trace FILE] [--dump-state FILE] [--screenshots DIR] [--scale N] [--single-window]
+//           [-f|--fullscreen] [--soundfont FILE]
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vy::app {
+
+enum class StartWindow { Intro, Title, Game, Slot1, Slot2, Slot3 };
+
+struct Options {
+    bool headless = false;
+    std::string root;             // the program folder; empty: the executable's folder
+    StartWindow start = StartWindow::Intro;
+    std::string inputScript;
+    std::string traceFile;
+    std::string dumpFile;
+    std::string screenshotFolder;
+    int scale = 0;                // 0: the largest that fits the screen
+    bool singleWindow = false;
+    bool fullscreen = false;
+    std::string soundFont;
+    bool help = false;
+};
+
+// Parses the arguments; on a fault returns nothing and sets error to a one-line message.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+std::string usage();
+
+}  // namespace vy::app

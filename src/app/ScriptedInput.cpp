@@ -1,0 +1,122 @@
+#include "app/ScriptedInput.h"
+
+#include <algorithm>
+
+namespace vy::app {
+
+using platform::Event;
+using platform::EventKind;
+
+ScriptedInput::ScriptedInput(platform::Platform& inner, std::vector<InputCommand> commands, AtScriptEnd atEnd)
+    : inner_(inner), commands_(std::move(commands)), atEnd_(atEnd) {
+    progressAt_ = inner_.nowMs();
+}
+
+void ScriptedInput::passWaits() {
+    while (cursor_ < commands_.size() && commands_[cursor_].kind == CommandKind::Wait) {
+        notBefore_ = std::max(notBefore_, nowMs()) + commands_[cursor_].count;
+        progressAt_ = nowMs();
+        ++cursor_;
+    }
+}
+
+std::int64_t ScriptedInput::earliestOfNext(platform::WaitContext context) {
+    passWaits();
+    if (cursor_ >= commands_.size()) return platform::Never;
+    const InputCommand& next = commands_[cursor_];
+    if (next.kind == CommandKind::Now) return notBefore_;
+    if (context.timedWait) return platform::Never;
+    return std::max(lastDelivery_ + PaceMs, notBefore_);
+}
+
+void ScriptedInput::expand(const InputCommand& command) {
+    auto keyEvent = [](EventKind kind, int key) {
+        Event event;
+        event.kind = kind;
+        event.virtualKey = key;
+        return event;
+    };
+    switch (command.kind) {
+    case CommandKind::Key:
+    case CommandKind::Now:
+        pending_.push_back(keyEvent(EventKind::KeyDown, command.virtualKey));
+        pending_.push_back(keyEvent(EventKind::KeyUp, command.virtualKey));
+        break;
+    case CommandKind::Down:
+        pending_.push_back(keyEvent(EventKind::KeyDown, command.virtualKey));
+        break;
+    case CommandKind::Up:
+        pending_.push_back(keyEvent(EventKind::KeyUp, command.virtualKey));
+        break;
+    case CommandKind::Click: {
+        Event click;
+        click.kind = EventKind::ClickControl;
+        click.target = command.target;
+        pending_.push_back(click);
+        break;
+    }
+    case CommandKind::Wait:
+        break;
+    }
+}
+
+std::optional<Event> ScriptedInput::takeReady(platform::WaitContext context) {
+    if (pending_.empty()) {
+        std::int64_t earliest = earliestOfNext(context);
+        if (earliest == platform::Never || nowMs() < earliest) return std::nullopt;
+        const InputCommand& command = commands_[cursor_];
+        expand(command);
+        progressAt_ = nowMs();
+        if (command.kind != CommandKind::Now) lastDelivery_ = nowMs();
+        if (command.kind == CommandKind::Key) {
+            if (pressesLeft_ < 0) pressesLeft_ = command.count;
+            if (--pressesLeft_ == 0) {
+                pressesLeft_ = -1;
+                ++cursor_;
+            }
+        } else {
+            ++cursor_;
+        }
+    }
+    Event event = pending_.front();
+    pending_.pop_front();
+    return event;
+}
+
+std::optional<Event> ScriptedInput::pollEvent(platform::WaitContext context) {
+    if (auto event = takeReady(context)) return event;
+    return inner_.pollEvent(context);
+}
+
+std::optional<Event> ScriptedInput::waitEvent(std::int64_t deadlineMs, platform::WaitContext context) {
+    for (;;) {
+        if (auto event = takeReady(context)) return event;
+        if (finished()) {
+            if (atEnd_ == AtScriptEnd::EndRun) {
+                Event ended;
+                ended.kind = EventKind::ScriptEnded;
+                return ended;
+            }
+            return inner_.waitEvent(deadlineMs, context);
+        }
+        std::int64_t until = std::min(deadlineMs, earliestOfNext(context));
+        std::int64_t stallAt = std::max(progressAt_, notBefore_) + StallMs;
+        if (until > stallAt) {
+            if (until != platform::Never || stallAt > nowMs()) {
+                // Let the clock reach the limit first, so the trace and dump show where it stood.
+                if (auto event = inner_.waitEvent(stallAt, context)) return event;
+            }
+            if (nowMs() >= stallAt || until == platform::Never) {
+                const InputCommand& next = commands_[cursor_];
+                throw RunStalled("line " + std::to_string(next.line) + " (\"" + next.text +
+                                 "\") was not reached: the game waited " + std::to_string(StallMs / 60000) +
+                                 " minutes" + (context.timedWait ? " inside a timed wait" : ""));
+            }
+            continue;
+        }
+        if (auto event = inner_.waitEvent(until, context)) return event;
+        if (nowMs() >= deadlineMs) return std::nullopt;
+    }
+}
+
+}  // namespace vy::app
