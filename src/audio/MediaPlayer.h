@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace vy::ui { class Application; }
 
 namespace vy::audio {
@@ -17,24 +19,39 @@ public:
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
+    // Starts the file at once from its start (the name is looked up without regard to case) and
+    // traces {"event":"music","file":NAME,"count":N,"player":OWNER}. An empty name stops playback.
     void setFileName(const std::string& path);
+    // The path exactly as last set.
     const std::string& fileName() const { return fileName_; }
     // 1: plays once; 0: repeats without end. Takes effect for the piece playing now as well.
     void setPlayCount(int count);
     int playCount() const { return playCount_; }
     double currentPosition() const;
+    // Plays on from that position (0 restarts the piece), also after stop().
     void setCurrentPosition(double seconds);
     double duration() const { return duration_; }
     bool playable() const { return playable_; }
+    // Halts playback; the position stays where it was.
     void stop();
-    // Application time (ms) at which the piece reaches the position given; for timed waits.
+    // Application time (ms) at which the piece reaches the position given; for timed waits. Now when
+    // it is there already, platform::Never when it never will be (stopped, or beyond a repeating piece).
     std::int64_t timeOfPosition(double seconds) const;
+    // Why the current file cannot be played ("FILE: what is wrong"); empty when it can, or no file is set.
+    const std::string& problem() const { return problem_; }
 
 private:
+    double positionAt(std::int64_t ms) const;
+    bool loops() const { return playCount_ != 1 && playCount_ >= 0; }
+    void startSound(double fromSeconds);
+
     ui::Application& app_;
     std::string owner_;
     int channel_ = -1;
     std::string fileName_;
+    std::string resolvedPath_;
+    platform::SoundKind kind_ = platform::SoundKind::Midi;
+    std::string problem_;
     int playCount_ = 1;
     double duration_ = 0;
     bool playable_ = false;
