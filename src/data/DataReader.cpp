@@ -93,6 +93,16 @@ std::optional<std::string> DataReader::next() {
     return field;
 }
 
+std::optional<std::string> DataReader::nextLine() {
+    if (pos_ >= content_.size()) return std::nullopt;
+    fieldLine_ = currentLine_;
+    std::size_t start = pos_;
+    while (pos_ < content_.size() && !isLineEnd(content_[pos_])) ++pos_;
+    std::string line(content_, start, pos_ - start);
+    if (pos_ < content_.size()) consumeLineEnd();
+    return line;
+}
+
 std::string DataReader::nextRequired(const std::string& what) {
     auto field = next();
     if (!field) throw FileError(path_, currentLine_, "the file ends before " + what);

@@ -28,6 +28,9 @@ public:
     // The next field; throws FileError when the file has ended ("the file ends before " + what).
     std::string nextRequired(const std::string& what);
     bool atEnd();
+    // The rest of the current line as it stands, without its line end; nothing at the end of the
+    // file.
+    std::optional<std::string> nextLine();
 
     const std::string& path() const { return path_; }
     // Line of the field last read (1-based).

@@ -23,7 +23,11 @@ std::string readEntryMusic(const std::string& path);
 // ".bid": pairs of (unused, picture file name); the names become the list. A file that ends inside a
 // pair is a fault.
 void readPictureNames(const std::string& path, List& into);
-// Checks a message-point code: six characters, the fifth and sixth digits. Throws FileError.
+// Checks a message-point code: six characters; a room of 1 or more, a cell 1..121 and a portrait of
+// 1 or more in the first four; the fifth and sixth digits. Throws FileError naming the file and the
+// point's position in it.
 void checkMessagePoint(const std::string& path, int position, const std::string& code);
+// ".gai": every code, checked as above, replacing the list; a fault names the line.
+void readMessagePoints(const std::string& path, List& into);
 
 }  // namespace vy::data
