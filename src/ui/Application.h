@@ -12,8 +12,11 @@
 // to main(). Game code never catches it.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/Codecs.h"
@@ -39,6 +42,8 @@ public:
     std::int64_t nowMs() { return platform_.nowMs(); }
     Trace& trace() { return trace_; }
     PictureLibrary& pictures() { return pictures_; }
+    // An opened font, one per request for the whole run.
+    std::shared_ptr<platform::Font> font(const platform::FontRequest& request);
     void beep();
 
     // Runs until endProgram() or until no form is loaded any more.
@@ -75,6 +80,11 @@ private:
     enum class LoopKind { Outer, Modal, TimedWait };
     void step(std::int64_t deadline, LoopKind kind);
     void dispatch(const platform::Event& event);
+    void dispatchKey(const platform::Event& event);
+    void dispatchMouse(const platform::Event& event);
+    void dispatchClick(const platform::Event& event);
+    void ignored(std::string_view reason, const platform::Event& event);
+    void presentAll();
     void fireDueTimers();
     void presentForms();
     std::int64_t nextTimerDue() const;
@@ -88,6 +98,7 @@ private:
     std::vector<Form*> modalStack_;
     std::vector<Timer*> timers_;
     std::vector<LoopKind> loops_;
+    std::map<std::tuple<std::string, double, bool>, std::shared_ptr<platform::Font>> fonts_;
 };
 
 }  // namespace vy::ui

@@ -1,5 +1,6 @@
 #pragma once
-// The software renderer: draws into a form's framebuffer through a clip rectangle, in pixels.
+// The software renderer: draws into a form's framebuffer through a clip rectangle, in pixels. Drawing
+// positions are relative to the origin; the clip is in framebuffer pixels.
 #include <string>
 
 #include "platform/PixelImage.h"
@@ -16,9 +17,11 @@ public:
 
     int unitsPerPixel() const { return unitsPerPixel_; }
     int toPixels(int units) const { return units / unitsPerPixel_; }
+    // A rectangle in form units as pixels: its edges are converted, so neighbours stay neighbours.
+    platform::Rect toPixels(platform::Rect units) const;
     // Narrows the clip (intersection); restore with the returned old clip.
     platform::Rect clipTo(platform::Rect area);
-    void setClip(platform::Rect clip) { clip_ = clip; }
+    void setClip(platform::Rect clip);
     platform::Rect clip() const { return clip_; }
     // Offset added to every drawing position (a picture box's inside).
     void setOrigin(int x, int y) { originX_ = x; originY_ = y; }
@@ -38,6 +41,8 @@ public:
     void drawMask(const platform::PixelImage& mask, int x, int y, Pixel colour);
 
 private:
+    // r moved by the origin and cut to the clip.
+    platform::Rect place(platform::Rect r) const;
     platform::PixelImage& target_;
     platform::Rect clip_;
     int unitsPerPixel_;

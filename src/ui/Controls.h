@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/PixelImage.h"
+#include "platform/Platform.h"
 #include "ui/Picture.h"
 
 namespace vy::ui {
@@ -43,18 +44,34 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool v);
     bool enabled() const { return enabled_; }
-    void setEnabled(bool v) { enabled_ = v; }
+    void setEnabled(bool v);
+
+    // Place in the form's units, counted from the form's top-left (inside every picture box).
+    int absoluteLeft() const;
+    int absoluteTop() const;
+    platform::Rect bounds() const { return {absoluteLeft(), absoluteTop(), width_, height_}; }
+    // Visible, and every picture box around it too.
+    bool shown() const;
 
     // Click handler; a control without one still takes the click that lands on it.
     std::function<void()> onClick;
     // Whether a click at a point of the form lands here (visible, enabled, inside, container visible).
     virtual bool hit(int formX, int formY) const;
+    // Told where a click landed (form units) before onClick runs; a list box selects the row there.
+    virtual void clicked(int formX, int formY) { (void)formX; (void)formY; }
     // Takes keyboard focus (buttons and list boxes).
     virtual bool focusable() const { return false; }
 
     virtual void paint(Canvas& canvas) const = 0;
 
+    // Marks the control's place for repainting when it can be seen.
     void invalidate() const;
+
+protected:
+    // After the size changed (a label that sizes itself follows its width).
+    virtual void resized() {}
+    // The area its painting may cover, in form units (a thick line reaches past its ends).
+    virtual platform::Rect paintBounds() const { return bounds(); }
 
 private:
     Form& form_;
@@ -137,8 +154,12 @@ public:
     std::vector<std::string> lines() const;
     void paint(Canvas& canvas) const override;
 
+protected:
+    void resized() override;
+
 private:
     void fit();
+    void changed();
     std::string caption_;
     Pixel foreColour_ = rgb(0, 0, 0);
     Pixel backColour_ = rgb(255, 255, 255);
@@ -166,6 +187,8 @@ public:
     // Up, Down, Page keys move the selection and scroll; true when the key was used.
     bool handleKey(int virtualKey);
     int visibleRows() const;
+    int rowHeight() const;   // pixels
+    void clicked(int formX, int formY) override;
     void paint(Canvas& canvas) const override;
 
 private:
@@ -224,11 +247,14 @@ public:
     int x2() const { return x2_; }
     int y2() const { return y2_; }
     Pixel colour() const { return colour_; }
+    void setPoints(int x1, int y1, int x2, int y2);
+    void setColour(Pixel colour);
     int thickness = 1;   // pixels
     void paint(Canvas& canvas) const override;
     bool hit(int, int) const override { return false; }
 
 private:
+    platform::Rect paintBounds() const override;
     int x1_, y1_, x2_, y2_;
     Pixel colour_;
 };

@@ -94,6 +94,7 @@ public:
     void unregisterTimer(Timer* timer);
 
 private:
+    void showWindow();
     Application& app_;
     std::string name_;
     bool loaded_ = false;

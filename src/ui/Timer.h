@@ -1,7 +1,9 @@
 #pragma once
 // An interval timer of a form. Due at the moment it was enabled plus whole multiples of its interval;
 // a tick that comes late does not queue the missed ones. A timer whose handler is still running (it
-// let events run) is not ticked again until that handler returns.
+// let events run) is not ticked again until that handler returns. Timers tick only while their form
+// is loaded: loading the form starts the period of an enabled timer (one created enabled is enabled
+// again by every load), unloading disables it. An interval of 0 or less never ticks.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,13 +32,19 @@ public:
     Form& form() const { return form_; }
     std::int64_t dueAt() const { return dueAt_; }
     bool running() const { return running_; }
+    // Whether it may tick: enabled, a positive interval, its form loaded, its handler not running.
+    bool armed() const;
     void fire(std::int64_t now);
+    // For the form.
+    void formLoaded();
+    void formUnloaded();
 
 private:
     Form& form_;
     std::string name_;
     int intervalMs_;
     bool enabled_ = false;
+    bool createdEnabled_ = false;
     bool running_ = false;
     std::int64_t startedAt_ = 0;
     std::int64_t dueAt_ = 0;

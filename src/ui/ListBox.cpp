@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "ui/Application.h"
+#include "ui/Canvas.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/TextLayout.h"
+#include "ui/VirtualKeys.h"
+
+namespace vy::ui {
+
+namespace {
+constexpr int Inset = 2;            // the sunken border
+constexpr int ScrollBarWidth = 16;
+constexpr Pixel Highlight = rgb(0, 0, 128);
+constexpr Pixel HighlightText = rgb(255, 255, 255);
+constexpr Pixel Track = rgb(224, 224, 224);
+constexpr Pixel Face = rgb(192, 192, 192);
+constexpr Pixel Light = rgb(255, 255, 255);
+constexpr Pixel Shadow = rgb(128, 128, 128);
+constexpr Pixel Dark = rgb(0, 0, 0);
+}  // namespace
+
+void ListBox::addItem(std::string text) {
+    items_.push_back(std::move(text));
+    invalidate();
+}
+
+void ListBox::clear() {
+    items_.clear();
+    topIndex_ = 0;
+    selected_ = -1;
+    invalidate();
+}
+
+int ListBox::rowHeight() const { return lineHeightForPoints(font.pointSize); }
+
+int ListBox::visibleRows() const {
+    const int inside = height() / form().unitsPerPixel - 2 * Inset;
+    return std::max(1, inside / std::max(1, rowHeight()));
+}
+
+void ListBox::scrollTo(int topIndex) {
+    const int last = std::max(0, static_cast<int>(items_.size()) - visibleRows());
+    topIndex = std::clamp(topIndex, 0, last);
+    if (topIndex == topIndex_) return;
+    topIndex_ = topIndex;
+    invalidate();
+}
+
+void ListBox::setSelected(int index) {
+    index = items_.empty() ? -1 : std::clamp(index, -1, static_cast<int>(items_.size()) - 1);
+    if (index != selected_) {
+        selected_ = index;
+        invalidate();
+    }
+    if (selected_ >= 0) {
+        if (selected_ < topIndex_) scrollTo(selected_);
+        if (selected_ >= topIndex_ + visibleRows()) scrollTo(selected_ - visibleRows() + 1);
+    }
+}
+
+bool ListBox::handleKey(int virtualKey) {
+    const int count = static_cast<int>(items_.size());
+    const int page = std::max(1, visibleRows() - 1);
+    const int current = std::max(selected_, 0);
+    int next = selected_;
+    switch (virtualKey) {
+        case vk::Up:
+            next = selected_ < 0 ? 0 : selected_ - 1;
+            break;
+        case vk::Down:
+            next = selected_ < 0 ? 0 : selected_ + 1;
+            break;
+        case vk::PageUp:
+            // First to the top of the page in view, then a page further.
+            next = current > topIndex_ ? topIndex_ : current - page;
+            break;
+        case vk::PageDown:
+            next = current < topIndex_ + visibleRows() - 1 ? topIndex_ + visibleRows() - 1 : current + page;
+            break;
+        default:
+            return false;
+    }
+    if (count > 0) setSelected(std::clamp(next, 0, count - 1));
+    return true;
+}
+
+void ListBox::clicked(int formX, int formY) {
+    (void)formX;
+    const int y = formY / form().unitsPerPixel - absoluteTop() / form().unitsPerPixel - Inset;
+    if (y < 0) return;
+    const int row = topIndex_ + y / std::max(1, rowHeight());
+    if (row < static_cast<int>(items_.size())) setSelected(row);
+}
+
+void ListBox::paint(Canvas& canvas) const {
+    const platform::Rect r = canvas.toPixels(platform::Rect{left(), top(), width(), height()});
+    const platform::Rect oldClip = canvas.clipTo(r);
+    canvas.fillRect(r, backColour);
+    // Sunken border.
+    canvas.fillRect({r.x, r.y, r.width, 1}, Shadow);
+    canvas.fillRect({r.x, r.y, 1, r.height}, Shadow);
+    canvas.fillRect({r.x + 1, r.y + 1, r.width - 2, 1}, Dark);
+    canvas.fillRect({r.x + 1, r.y + 1, 1, r.height - 2}, Dark);
+    canvas.fillRect({r.x, r.y + r.height - 1, r.width, 1}, Light);
+    canvas.fillRect({r.x + r.width - 1, r.y, 1, r.height}, Light);
+    canvas.fillRect({r.x + 1, r.y + r.height - 2, r.width - 2, 1}, Face);
+    canvas.fillRect({r.x + r.width - 2, r.y + 1, 1, r.height - 2}, Face);
+
+    const int count = static_cast<int>(items_.size());
+    const int rows = visibleRows();
+    const bool scrolls = count > rows;
+    const platform::Rect inside{r.x + Inset, r.y + Inset, r.width - 2 * Inset - (scrolls ? ScrollBarWidth : 0),
+                                r.height - 2 * Inset};
+    const platform::Rect boxClip = canvas.clipTo(inside);
+    auto face = form().app().font(platform::FontRequest{font.family, font.pointSize, font.bold});
+    const int step = rowHeight();
+    for (int row = 0; row <= rows && topIndex_ + row < count; ++row) {
+        const int index = topIndex_ + row;
+        const platform::Rect line{inside.x, inside.y + row * step, inside.width, step};
+        const bool chosen = index == selected_;
+        if (chosen) canvas.fillRect(line, Highlight);
+        const std::string& text = items_[static_cast<std::size_t>(index)];
+        if (!text.empty()) {
+            const platform::PixelImage mask = face->renderLine(text);
+            canvas.drawMask(mask, line.x + 2, line.y + (step - mask.height) / 2, chosen ? HighlightText : foreColour);
+        }
+    }
+    if (form().focusedControl() == this) {
+        const int focusRow = std::max(selected_, topIndex_) - topIndex_;
+        const platform::Rect line{inside.x, inside.y + focusRow * step, inside.width, step};
+        for (int x = line.x; x < line.x + line.width; x += 2) {
+            canvas.fillRect({x, line.y, 1, 1}, selected_ >= 0 ? HighlightText : Dark);
+            canvas.fillRect({x, line.y + line.height - 1, 1, 1}, selected_ >= 0 ? HighlightText : Dark);
+        }
+    }
+    canvas.setClip(boxClip);
+
+    if (scrolls) {
+        const platform::Rect bar{r.x + r.width - Inset - ScrollBarWidth, r.y + Inset, ScrollBarWidth, r.height - 2 * Inset};
+        canvas.fillRect(bar, Track);
+        const int thumbHeight = std::max(8, bar.height * rows / count);
+        const int travel = bar.height - thumbHeight;
+        const int last = count - rows;
+        const int thumbTop = bar.y + (last > 0 ? travel * topIndex_ / last : 0);
+        const platform::Rect thumb{bar.x, thumbTop, bar.width, thumbHeight};
+        canvas.fillRect(thumb, Face);
+        canvas.fillRect({thumb.x, thumb.y, thumb.width, 1}, Light);
+        canvas.fillRect({thumb.x, thumb.y, 1, thumb.height}, Light);
+        canvas.fillRect({thumb.x, thumb.y + thumb.height - 1, thumb.width, 1}, Dark);
+        canvas.fillRect({thumb.x + thumb.width - 1, thumb.y, 1, thumb.height}, Dark);
+    }
+    canvas.setClip(oldClip);
+}
+
+}  // namespace vy::ui
