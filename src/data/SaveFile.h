@@ -4,6 +4,7 @@
 // beside the old, flushed to disk and renamed over it.
 #include <string>
 
+#include "data/SaveFolder.h"
 #include "state/List.h"
 
 namespace vy::data {
@@ -20,17 +21,26 @@ struct SaveData {
 
 std::string saveFileName(int slot);   // "Save1.sav" ...
 
-// Writes the file; numbers as " 9 ", texts as they are, the inventory and music quoted. Throws
-// FileError when it cannot be written (the old file then stays as it was).
+// Writes the file; numbers as " 9 ", texts as they are, the inventory and music quoted. The new
+// file is written as path + ".tmp", flushed to disk and renamed over the old one; the save folder is
+// made when it is missing. Throws FileError when it cannot be written, or when a value could not be
+// read back as itself (a double quote inside a quoted text, a value "XXXXX"); the old file then
+// stays as it was.
 void writeSaveFile(const std::string& path, const SaveData& data);
+// The same with the last step replaced, so that a test can make the rename fail (it returns 0 on
+// success, else -1 with errno set, as rename does).
+using RenameStep = int (*)(const char* from, const char* to);
+void writeSaveFile(const std::string& path, const SaveData& data, RenameStep rename);
 
 enum class SaveReadOutcome { Loaded, Incompatible };
 struct SaveRead {
     SaveReadOutcome outcome = SaveReadOutcome::Loaded;
     SaveData data;   // every list item as text
 };
-// Reads a save file. A first line other than "Compatible" gives Incompatible. A missing or unreadable
-// file, or one that ends before its last "XXXXX", throws FileError saying what is wrong.
+// Reads a save file. A first line other than "Compatible" gives Incompatible. A missing, unreadable
+// or empty file, a place that is not a number or not in the world (room 1 or more, cell 1 to 121),
+// or a file that ends before its last "XXXXX", throws FileError saying what is wrong. Flags written
+// as " 0 " and as "0" read alike.
 SaveRead readSaveFile(const std::string& path);
 
 }  // namespace vy::data

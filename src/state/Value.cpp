@@ -20,13 +20,13 @@ std::optional<int> readDecimal(const std::string& text) {
 }  // namespace
 
 std::optional<int> Value::asNumber() const {
-    if (isNumber()) return std::get<std::int16_t>(content_);
-    return readDecimal(std::get<std::string>(content_));
+    if (isNumber()) return number_;
+    return readDecimal(text_);
 }
 
 std::string Value::text() const {
-    if (isNumber()) return std::to_string(std::get<std::int16_t>(content_));
-    return std::get<std::string>(content_);
+    if (isNumber()) return std::to_string(number_);
+    return text_;
 }
 
 bool operator==(const Value& a, int number) {
@@ -37,9 +37,9 @@ bool operator==(const Value& a, int number) {
 bool operator==(const Value& a, const std::string& text) { return a.text() == text; }
 
 bool operator==(const Value& a, const Value& b) {
-    if (a.isNumber()) return b == static_cast<int>(std::get<std::int16_t>(a.content_));
-    if (b.isNumber()) return a == static_cast<int>(std::get<std::int16_t>(b.content_));
-    return std::get<std::string>(a.content_) == std::get<std::string>(b.content_);
+    if (a.isNumber()) return b == static_cast<int>(a.number_);
+    if (b.isNumber()) return a == static_cast<int>(b.number_);
+    return a.text_ == b.text_;
 }
 
 }  // namespace vy

@@ -4,19 +4,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace vy {
 
 class Value {
 public:
-    Value() : content_(std::int16_t{0}) {}
-    Value(int number) : content_(static_cast<std::int16_t>(number)) {}  // NOLINT: values convert freely, as in the game
-    Value(std::string text) : content_(std::move(text)) {}               // NOLINT
-    Value(const char* text) : content_(std::string(text)) {}              // NOLINT
+    Value() = default;
+    Value(int number) : number_(static_cast<std::int16_t>(number)) {}  // NOLINT: values convert freely, as in the game
+    Value(std::string text) : text_(std::move(text)), isText_(true) {}  // NOLINT
+    Value(const char* text) : text_(text), isText_(true) {}             // NOLINT
 
-    bool isNumber() const { return std::holds_alternative<std::int16_t>(content_); }
-    bool isText() const { return !isNumber(); }
+    bool isNumber() const { return !isText_; }
+    bool isText() const { return isText_; }
 
     // The number this value stands for: the number itself, or a text that reads as a decimal number.
     std::optional<int> asNumber() const;
@@ -31,7 +30,11 @@ public:
     friend bool operator==(const Value& a, const char* text) { return a == std::string(text); }
 
 private:
-    std::variant<std::int16_t, std::string> content_;
+    // One of the two is meaningful, as isText_ says. (Two plain members rather than a variant: the
+    // same size here, and no false "maybe uninitialized" warnings where values are moved.)
+    std::int16_t number_ = 0;
+    std::string text_;
+    bool isText_ = false;
 };
 
 }  // namespace vy
