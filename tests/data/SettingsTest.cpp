@@ -1,0 +1,111 @@
+#include "data/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+
+#include "data/SaveFolder.h"
+#include "TempFolder.h"
+
+namespace vy::data {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(UserFolders, SettingsAndSavesFollowTheBaseDirectoryRules) {
+    {
+        ScopedVariable config("XDG_CONFIG_HOME", "/cfg/");
+        ScopedVariable data("XDG_DATA_HOME", "/data");
+        EXPECT_EQ(settingsPath(), "/cfg/veyrune/settings.ini");
+        EXPECT_EQ(saveFolder("/opt/vy", true), "/data/veyrune/Savegames/");
+    }
+    {
+        ScopedVariable home("HOME", "/home/hero");
+        ScopedVariable config("XDG_CONFIG_HOME", "relative/ignored");
+        ScopedVariable data("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(settingsPath(), "/home/hero/.config/veyrune/settings.ini");
+        EXPECT_EQ(saveFolder("/opt/vy", true), "/home/hero/.local/share/veyrune/Savegames/");
+    }
+    EXPECT_EQ(saveFolder("/games/vy", false), "/games/vy/Savegames/");
+}
+
+TEST(Settings, FirstRunWritesTheDefaults) {
+    test::TempFolder folder;
+    const std::string path = folder.file("veyrune/settings.ini");
+    std::ostringstream reports;
+    Settings settings = loadSettings(path, reports);
+    EXPECT_EQ(settings.unlockDuration, "6.0");
+    EXPECT_EQ(settings.soundFont, "");
+    const std::string written = folder.read("veyrune/settings.ini");
+    EXPECT_NE(written.find("\nunlock-duration = 6.0\n"), std::string::npos);
+    EXPECT_NE(written.find("\nsoundfont =\n"), std::string::npos);
+    EXPECT_EQ(written.front(), '#');
+
+    Settings again = loadSettings(path, reports);
+    EXPECT_EQ(again.unlockDuration, "6.0");
+    EXPECT_EQ(reports.str(), "");
+}
+
+TEST(Settings, ValuesAndMalformedLines) {
+    test::TempFolder folder;
+    const std::string path = folder.write("settings.ini",
+                                          "# mine\n"
+                                          "soundfont = /usr/share/sounds/sf2/My Font.sf2  \r\n"
+                                          "\n"
+                                          "unlock-duration=7.25\n"
+                                          "volume = 3\n"
+                                          "just words\n");
+    std::ostringstream reports;
+    Settings settings = loadSettings(path, reports);
+    EXPECT_EQ(settings.soundFont, "/usr/share/sounds/sf2/My Font.sf2");
+    EXPECT_EQ(settings.unlockDuration, "7.25");
+    EXPECT_EQ(reports.str(), path + ":5: unknown setting \"volume\"\n" + path +
+                                 ":6: expected \"key = value\", found \"just words\"\n");
+
+    for (const char* bad : {"six", "", "-1", "6.0s", "inf"}) {
+        folder.write("settings.ini", std::string("unlock-duration = ") + bad + "\n");
+        std::ostringstream badReports;
+        EXPECT_EQ(loadSettings(path, badReports).unlockDuration, "6.0") << bad;
+        EXPECT_EQ(badReports.str().rfind(path + ":1: unlock-duration must be a number", 0), 0u) << badReports.str();
+    }
+}
+
+TEST(Settings, AnUnwritableFolderIsNotFatal) {
+    test::TempFolder folder;
+    folder.write("config", "a file where the folder should be");
+    std::ostringstream reports;
+    Settings settings = loadSettings(folder.file("config/veyrune/settings.ini"), reports);
+    EXPECT_EQ(settings.unlockDuration, "6.0");
+    const std::string text = reports.str();
+    EXPECT_NE(text.find("cannot write the default settings"), std::string::npos);
+    EXPECT_EQ(text.find('\n'), text.size() - 1);   // one report
+}
+
+}  // namespace
+}  // namespace vy::data
