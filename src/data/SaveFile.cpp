@@ -116,7 +116,7 @@ void writeSaveFile(const std::string& path, const SaveData& data) { writeSaveFil
 
 void writeSaveFile(const std::string& path, const SaveData& data, RenameStep rename) {
     namespace fs = std::filesystem;
-    const std::string text = saveText(path, data);   // refuses unwritable values before touching disk
+    const std::string text = saveText(path, data);  // refuses unwritable values before touching disk
 
     fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) folder = ".";
@@ -142,7 +142,7 @@ void writeSaveFile(const std::string& path, const SaveData& data, RenameStep ren
 }
 
 SaveRead readSaveFile(const std::string& path) {
-    DataReader reader(path);   // a missing file: "cannot open the file"
+    DataReader reader(path);  // a missing file: "cannot open the file"
     SaveRead result;
     auto first = reader.nextLine();
     if (!first) throw FileError(reader.path(), 0, "the file is empty");

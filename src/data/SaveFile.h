@@ -13,13 +13,13 @@ struct SaveData {
     int mapPosX = 0;
     int mapPosY = 0;
     int index = 0;
-    std::string music;   // the media player's file name, a full path
+    std::string music;  // the media player's file name, a full path
     List flags;
     List flags2;
     List inventory;
 };
 
-std::string saveFileName(int slot);   // "Save1.sav" ...
+std::string saveFileName(int slot);  // "Save1.sav" ...
 
 // Writes the file; numbers as " 9 ", texts as they are, the inventory and music quoted. The new
 // file is written as path + ".tmp", flushed to disk and renamed over the old one; the save folder is
@@ -35,7 +35,7 @@ void writeSaveFile(const std::string& path, const SaveData& data, RenameStep ren
 enum class SaveReadOutcome { Loaded, Incompatible };
 struct SaveRead {
     SaveReadOutcome outcome = SaveReadOutcome::Loaded;
-    SaveData data;   // every list item as text
+    SaveData data;  // every list item as text
 };
 // Reads a save file. A first line other than "Compatible" gives Incompatible. A missing, unreadable
 // or empty file, a place that is not a number or not in the world (room 1 or more, cell 1 to 121),

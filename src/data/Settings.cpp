@@ -42,8 +42,8 @@ void writeDefaults(const std::string& path, std::ostream& reports) {
     std::ofstream out;
     if (!error) out.open(path, std::ios::binary);
     if (error || !out) {
-        reports << path << ": cannot write the default settings"
-                << (error ? ": " + error.message() : std::string()) << "; using the defaults\n";
+        reports << path << ": cannot write the default settings" << (error ? ": " + error.message() : std::string())
+                << "; using the defaults\n";
         return;
     }
     out << DefaultFile;

@@ -9,8 +9,8 @@
 namespace vy::data {
 
 struct Settings {
-    std::string unlockDuration = "6.0";   // seconds the debug media must last to unlock debug mode
-    std::string soundFont;                // a .sf2 file; empty: the usual General MIDI SoundFonts
+    std::string unlockDuration = "6.0";  // seconds the debug media must last to unlock debug mode
+    std::string soundFont;               // a .sf2 file; empty: the usual General MIDI SoundFonts
 };
 
 std::string settingsPath();

@@ -46,9 +46,9 @@ void readPictureNames(const std::string& path, List& into) {
         int pairLine = reader.line();
         auto name = reader.next();
         if (!name) {
-            throw FileError(reader.path(), pairLine,
-                            "the file ends inside a pair: picture " + std::to_string(names.count() + 1) +
-                                " has no file name");
+            throw FileError(
+                reader.path(), pairLine,
+                "the file ends inside a pair: picture " + std::to_string(names.count() + 1) + " has no file name");
         }
         names.append(Value(std::move(*name)));
     }
@@ -65,7 +65,8 @@ std::string messagePointFault(const std::string& code) {
         return "the room of a message point must be 1 or more";
     }
     int cell = TileCodeValue(code.substr(2, 1));
-    if (cell < 1 || cell > CellCount) return "the cell of a message point must be 1 to 121, not " + std::to_string(cell);
+    if (cell < 1 || cell > CellCount)
+        return "the cell of a message point must be 1 to 121, not " + std::to_string(cell);
     if (TileCodeValue(code.substr(3, 1)) < 1) return "the portrait of a message point must be 1 or more";
     if (!isDigit(code[4])) return "the fifth character of a message point (active) must be a digit";
     if (!isDigit(code[5])) return "the sixth character of a message point (once) must be a digit";

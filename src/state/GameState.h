@@ -18,7 +18,7 @@ constexpr std::int16_t Off = 0;
 inline constexpr const char* DevelopmentDirectory = "C:\\Vy25";
 
 struct Folders {
-    std::string musicPath;     // each ends in the path separator
+    std::string musicPath;  // each ends in the path separator
     std::string savePath;
     std::string graphicsPath;
     std::string dataPath;
@@ -68,8 +68,8 @@ struct GameState {
     List cellPictures;
 
     // Kept by single worlds' scripts for the whole run, never saved.
-    std::uint8_t skyWarpState = 1;      // the Sky's warps; the Darkness script sets it to 1
-    std::int16_t dragonSlain = Off;     // the boss world's red beast
+    std::uint8_t skyWarpState = 1;   // the Sky's warps; the Darkness script sets it to 1
+    std::int16_t dragonSlain = Off;  // the boss world's red beast
 
     Random random;
 };

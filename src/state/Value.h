@@ -10,7 +10,7 @@ namespace vy {
 class Value {
 public:
     Value() = default;
-    Value(int number) : number_(static_cast<std::int16_t>(number)) {}  // NOLINT: values convert freely, as in the game
+    Value(int number) : number_(static_cast<std::int16_t>(number)) {}   // NOLINT: values convert freely, as in the game
     Value(std::string text) : text_(std::move(text)), isText_(true) {}  // NOLINT
     Value(const char* text) : text_(text), isText_(true) {}             // NOLINT
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "base/FileError.h"
 #include "TempFolder.h"
+#include "base/FileError.h"
 
 namespace vy::data {
 namespace {

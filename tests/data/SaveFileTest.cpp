@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "base/FileError.h"
 #include "TempFolder.h"
+#include "base/FileError.h"
 
 namespace vy::data {
 namespace {
@@ -25,7 +25,7 @@ SaveData smallSave() {
     data.music = "/game/Music/faxtown.mid";
     data.flags.append(Value(0));
     data.flags.append(Value(1));
-    data.flags.append(Value("1"));   // a script that stored the text
+    data.flags.append(Value("1"));  // a script that stored the text
     data.flags2.append(Value(0));
     data.inventory.append(Value("Magic Water"));
     data.inventory.append(Value("Key, rusty"));
@@ -123,8 +123,9 @@ TEST(SaveFile, TextsThatWouldNotReadBackAreQuotedOrRefused) {
 TEST(SaveFile, OldStyleFilesLoad) {
     test::TempFolder folder;
     // Flags as " 0 " and as "0" mixed, LF line ends, an inventory written bare.
-    folder.write("Save2.sav",
-                 "Compatible\n7\n 7 \n98\n\"C:\\Vy25\\Music\\faxtown.mid\"\n 0 \n1\n0\nXXXXX\n 1 \nXXXXX\nLamp\n\"XXXXX\"\n");
+    folder.write(
+        "Save2.sav",
+        "Compatible\n7\n 7 \n98\n\"C:\\Vy25\\Music\\faxtown.mid\"\n 0 \n1\n0\nXXXXX\n 1 \nXXXXX\nLamp\n\"XXXXX\"\n");
     SaveRead read = readSaveFile(folder.file("save2.SAV"));
     ASSERT_EQ(read.outcome, SaveReadOutcome::Loaded);
     EXPECT_EQ(read.data.music, "C:\\Vy25\\Music\\faxtown.mid");

@@ -6,8 +6,8 @@
 #include <optional>
 #include <sstream>
 
-#include "data/SaveFolder.h"
 #include "TempFolder.h"
+#include "data/SaveFolder.h"
 
 namespace vy::data {
 namespace {
@@ -104,7 +104,7 @@ TEST(Settings, AnUnwritableFolderIsNotFatal) {
     EXPECT_EQ(settings.unlockDuration, "6.0");
     const std::string text = reports.str();
     EXPECT_NE(text.find("cannot write the default settings"), std::string::npos);
-    EXPECT_EQ(text.find('\n'), text.size() - 1);   // one report
+    EXPECT_EQ(text.find('\n'), text.size() - 1);  // one report
 }
 
 }  // namespace

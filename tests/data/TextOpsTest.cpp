@@ -7,10 +7,9 @@ namespace {
 
 TEST(TextOps, TileCodeValue) {
     const std::pair<std::string, int> cases[] = {
-        {"0", 0}, {"7", 7}, {"9", 9}, {"A", 10}, {"B", 11}, {"Z", 35}, {"a", 42},
-        {"\xb0", 121},   // a byte above 127 counts as unsigned
-        {"\xff", 200}, {"12", 12}, {"098", 98}, {"", 0},
-        {"AB", 10},      // only the first character of a code counts
+        {"0", 0},      {"7", 7},   {"9", 9},      {"A", 10}, {"B", 11},
+        {"Z", 35},     {"a", 42},  {"\xb0", 121},                         // a byte above 127 counts as unsigned
+        {"\xff", 200}, {"12", 12}, {"098", 98},   {"", 0},   {"AB", 10},  // only the first character of a code counts
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(TileCodeValue(text), value) << text;
 }
@@ -25,11 +24,11 @@ TEST(TextOps, FileTitle) {
         {"/game/Data/Vyice.bgx", false, "Vyice"},
         {"/game/Data/Vyice.bgx", true, "Vyice.bgx"},
         {"C:\\Vy25\\Data\\Vywater.bgx", false, "Vywater"},
-        {"C:\\Vy25/Data\\Vyfire.bgx", false, "Vyfire"},   // the last separator of either kind
+        {"C:\\Vy25/Data\\Vyfire.bgx", false, "Vyfire"},  // the last separator of either kind
         {"/game/Data\\sub/x.mid", true, "x.mid"},
-        {"Vyice.bgx", false, ""},                          // no separator, no title
+        {"Vyice.bgx", false, ""},  // no separator, no title
         {"/game/Data/", true, ""},
-        {"/game/a.b", false, ""},                          // shorter than an extension
+        {"/game/a.b", false, ""},  // shorter than an extension
         {"/game/abcd", false, ""},
         {"", false, ""},
     };

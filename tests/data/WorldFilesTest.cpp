@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/FileError.h"
 #include "TempFolder.h"
+#include "base/FileError.h"
 
 namespace vy::data {
 namespace {
@@ -39,7 +39,7 @@ TEST(WorldFiles, MessageTextsKeepQuotedCommas) {
     folder.write("World.gab", "\"Halt, who goes there?\"\r\nHello, hero\r\nLast\r\n");
     List texts;
     readRows(folder.file("World.gab"), texts);
-    ASSERT_EQ(texts.count(), 4);   // the unquoted comma splits its text and shifts the rest
+    ASSERT_EQ(texts.count(), 4);  // the unquoted comma splits its text and shifts the rest
     EXPECT_EQ(texts.text(1), "Halt, who goes there?");
     EXPECT_EQ(texts.text(2), "Hello");
     EXPECT_EQ(texts.text(3), "hero");
@@ -98,16 +98,20 @@ TEST(WorldFiles, PictureNamesArePairs) {
     EXPECT_EQ(error.file(), broken);
     EXPECT_EQ(error.line(), 3);
     EXPECT_EQ(error.problem(), "the file ends inside a pair: picture 3 has no file name");
-    EXPECT_EQ(kept.text(1), "kept");   // a failed read leaves the list alone
+    EXPECT_EQ(kept.text(1), "kept");  // a failed read leaves the list alone
 }
 
 TEST(WorldFiles, MessagePointCodes) {
     test::TempFolder folder;
-    std::string path = folder.write("World.gai", "77Z311\r\n\r\n88\xb0" "110\r\n");
+    std::string path = folder.write("World.gai",
+                                    "77Z311\r\n\r\n88\xb0"
+                                    "110\r\n");
     List points;
     readMessagePoints(path, points);
     ASSERT_EQ(points.count(), 2);
-    EXPECT_EQ(points.text(2), "88\xb0" "110");
+    EXPECT_EQ(points.text(2),
+              "88\xb0"
+              "110");
 
     struct Case {
         std::string code;
@@ -120,7 +124,9 @@ TEST(WorldFiles, MessagePointCodes) {
         {"77Z31-", "the sixth character of a message point (once) must be a digit"},
         {"07Z311", "the room of a message point must be 1 or more"},
         {"770311", "the cell of a message point must be 1 to 121, not 0"},
-        {"77\xb1" "311", "the cell of a message point must be 1 to 121, not 122"},
+        {"77\xb1"
+         "311",
+         "the cell of a message point must be 1 to 121, not 122"},
         {"77Z011", "the portrait of a message point must be 1 or more"},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,7 @@ TEST(List, ReplaceItem) {
     five.replaceItem(1, Value("A"));
     five.replaceItem(5, Value("E"));
     EXPECT_EQ(texts(five), std::vector<std::string>({"A", "b", "C", "d", "E"}));
-    five.replaceItem(6, Value("f"));   // one past the end appends
+    five.replaceItem(6, Value("f"));  // one past the end appends
     EXPECT_EQ(texts(five), std::vector<std::string>({"A", "b", "C", "d", "E", "f"}));
 
     List nine;

@@ -12,19 +12,13 @@ TEST(Value, NumbersAndTextsCompareByTheGamesRules) {
         bool equal;
     };
     const Case cases[] = {
-        {Value(1), Value("1"), true},     // a number meets its text either way round
-        {Value("1"), Value(1), true},
-        {Value(0), Value("0"), true},
-        {Value("0"), Value(1), false},
-        {Value(" 1 "), Value(1), true},   // a test against a number reads the text as a number
-        {Value("+1"), Value(1), true},
-        {Value("-1"), Value(-1), true},
-        {Value("1x"), Value(1), false},
-        {Value(""), Value(0), false},     // an item past the end is not 0
-        {Value("1"), Value("1"), true},   // text against text is exact
-        {Value(" 1"), Value("1"), false},
-        {Value("Key"), Value("key"), false},
-        {Value(1), Value(1), true},
+        {Value(1), Value("1"), true},  // a number meets its text either way round
+        {Value("1"), Value(1), true},     {Value(0), Value("0"), true},        {Value("0"), Value(1), false},
+        {Value(" 1 "), Value(1), true},  // a test against a number reads the text as a number
+        {Value("+1"), Value(1), true},    {Value("-1"), Value(-1), true},      {Value("1x"), Value(1), false},
+        {Value(""), Value(0), false},    // an item past the end is not 0
+        {Value("1"), Value("1"), true},  // text against text is exact
+        {Value(" 1"), Value("1"), false}, {Value("Key"), Value("key"), false}, {Value(1), Value(1), true},
         {Value(1), Value(2), false},
     };
     for (const Case& c : cases) {
@@ -36,7 +30,7 @@ TEST(Value, NumbersAndTextsCompareByTheGamesRules) {
 TEST(Value, TestsAgainstLiterals) {
     EXPECT_TRUE(Value("1") == 1);
     EXPECT_TRUE(Value(" 1") == 1);
-    EXPECT_FALSE(Value(" 1") == "1");   // against text: the item's text form, exactly
+    EXPECT_FALSE(Value(" 1") == "1");  // against text: the item's text form, exactly
     EXPECT_TRUE(Value(1) == "1");
     EXPECT_FALSE(Value(1) == " 1");
     EXPECT_TRUE(Value(1) != 0);
@@ -50,7 +44,7 @@ TEST(Value, KindsAndTextForms) {
     EXPECT_TRUE(Value("7").isText());
     EXPECT_EQ(Value("7").numberOr(), 7);
     EXPECT_EQ(Value("seven").numberOr(-5), -5);
-    EXPECT_EQ(Value(32768).asNumber(), -32768);   // numbers are 16-bit
+    EXPECT_EQ(Value(32768).asNumber(), -32768);  // numbers are 16-bit
 }
 
 }  // namespace
