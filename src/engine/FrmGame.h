@@ -15,6 +15,9 @@
 namespace vy {
 
 class FrmGame : public ui::Form {
+    // The view's cells come first in z-order, under the hero marker and the overlays.
+    std::array<std::unique_ptr<ui::ImageCell>, 122> map_;
+
 public:
     explicit FrmGame(Game& game);
     ~FrmGame() override;
@@ -75,14 +78,39 @@ public:
     void SaveGame(int slot);
     void LoadGame(int slot);
 
+    // Left and top of a view cell in pixels (any cell number; the view's cells are 1..121).
+    static int cellLeft(int cell) { return 33 * ((cell - 1) % 11); }
+    static int cellTop(int cell) { return 33 * ((cell - 1) / 11); }
+    // Whether the loaded world's tile and wall rows hold room (x, y).
+    bool roomExists(int x, int y) const;
+    // The data files of the loaded world, as found in the data folder (for fault reports).
+    const std::string& tileRowFile() const { return bgxPath_; }
+
     // --- Events. ---
     void onLoad() override;
     void onUnload() override;
     void onKeyDown(int KeyCode, int Shift) override;
 
 private:
+    enum class Phase { AToB, BToA };
+    void animationPass(Phase phase);
+    void flashTick();
+    void arrowKey(int KeyCode, const std::string& direction);
+    void hotKey(int KeyCode);
+    void saveKey(int slot);
+    void toggleLens();
+    void coordinatesBox();
+    void curseScene();
+    void waitForEnd();
+    void waitForPiece(double seconds);
+    void say(const std::string& portrait, const std::string& text);
+    std::string graphicsPath() const;
+    std::string musicPath() const;
+    std::string dataFile(const std::string& name) const;
+    void checkRoomDrawable() const;
+
     Game& game_;
-    std::array<std::unique_ptr<ui::ImageCell>, 122> map_;
+    std::string bgxPath_, bbiPath_, anmPath_, bidPath_, gabPath_, gaiPath_, aidPath_;
 };
 
 }  // namespace vy
