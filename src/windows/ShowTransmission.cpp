@@ -1,0 +1,37 @@
+#include "windows/ShowTransmission.h"
+
+#include "engine/FrmGame.h"
+#include "ui/Application.h"
+#include "windows/FrmTransmission.h"
+
+namespace vy {
+
+void ShowTransmission(Game& game, FrmTransmission& window, const std::string& picture, const std::string& text) {
+    game.state.transmissionText = text;
+    FrmGame* frmGame = game.frmGame;
+    if (frmGame) {
+        frmGame->setEnabled(false);
+        frmGame->StopAnimation();
+    }
+    try {
+        window.Who.setPicture(game.app.pictures().load(game.state.folders.graphicsPath + picture));
+    } catch (...) {
+        // The window never opens: the game window gets its input and animation back.
+        if (frmGame) {
+            frmGame->StartAnimation();
+            frmGame->setEnabled(true);
+        }
+        throw;
+    }
+    game.app.trace().event("transmission", {{"portrait", picture}, {"text", text}});
+    window.showModal();
+}
+
+void wireTransmission(Game& game, FrmTransmission& window) {
+    game.frmTransmission = &window;
+    game.showTransmission = [&game, &window](const std::string& picture, const std::string& text) {
+        ShowTransmission(game, window, picture, text);
+    };
+}
+
+}  // namespace vy

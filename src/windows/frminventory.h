@@ -1,0 +1,27 @@
+#pragma once
+// The inventory window: the names of the items the hero carries, in the order found. It only shows
+// them; OK, Enter or Space closes it.
+#include "engine/Game.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace vy {
+
+class frminventory : public ui::Form {
+public:
+    explicit frminventory(Game& game);
+
+    ui::ListBox List1;
+    ui::Button Command1;   // "OK", the default button
+
+    void onLoad() override;
+    void onKeyDown(int keyCode, int shift) override;
+
+private:
+    Game& game_;
+};
+
+// Appends the text of every item of a list to a list box, in order.
+void FillListBox(const List& list, ui::ListBox& listBox);
+
+}  // namespace vy
