@@ -1,6 +1,7 @@
 #include "data/DataReader.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -25,6 +26,8 @@ int countLineEnds(const std::string& text) {
 }  // namespace
 
 DataReader::DataReader(const std::string& path) : path_(resolveCaseInsensitive(path)) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path_, error)) throw FileError(path, 0, "cannot open the file: it is a folder");
     std::ifstream file(path_, std::ios::binary);
     if (!file) throw FileError(path, 0, "cannot open the file");
     std::ostringstream whole;

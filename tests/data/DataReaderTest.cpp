@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "TempFolder.h"
@@ -113,6 +114,9 @@ TEST(DataReader, MissingFileAndCaseOfTheName) {
         EXPECT_EQ(error.file(), folder.file("Nowhere.bgx"));
         EXPECT_NE(std::string(error.what()).find("cannot open"), std::string::npos);
     }
+
+    std::filesystem::create_directory(folder.file("Folder.bgx"));
+    EXPECT_THROW(DataReader(folder.file("Folder.bgx")), FileError);
 
     folder.write("VyOverWorld.exi", "\"faxtown.mid\",98,7,7\r\n");
     DataReader reader(folder.file("VYOVERWORLD.Exi"));
