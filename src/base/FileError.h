@@ -3,6 +3,7 @@
 // where that helps (0 when it does not), and what is wrong. Reported as "FILE:LINE: message".
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vy {
 
