@@ -68,13 +68,11 @@ void Application::doEvents() {
 
 void Application::waitUntil(const std::function<bool()>& done, const std::function<std::int64_t()>& wakeAt) {
     LoopScope scope(loops_, LoopKind::TimedWait);
-    presentForms();
     while (!done()) step(wakeAt ? wakeAt() : platform::Never, LoopKind::TimedWait);
 }
 
 void Application::runModalLoop(Form* form) {
     LoopScope scope(loops_, LoopKind::Modal);
-    presentForms();
     while (form->loaded() && form->visible()) step(platform::Never, LoopKind::Modal);
 }
 
@@ -85,6 +83,8 @@ void Application::endProgram(int exitCode) {
 
 void Application::step(std::int64_t deadline, LoopKind kind) {
     (void)kind;  // the innermost loop is loops_.back(); context() reads it
+    // What changed since the last step is seen before the loop goes to sleep.
+    presentForms();
     deadline = std::min(deadline, nextTimerDue());
     if (auto event = platform_.waitEvent(deadline, context())) dispatch(*event);
     fireDueTimers();
