@@ -1,0 +1,665 @@
+// The desktop platform on SDL's plain window surfaces. Framebuffers are kept per window, so that a
+// window the desktop uncovers, a fullscreen switch or a change of layout is drawn again without
+// asking the forms.
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/sdl/QuietSound.h"
+#include "platform/sdl/VirtualKeys.h"
+
+namespace vy::platform {
+
+namespace {
+
+constexpr Pixel screenBackground = rgb(16, 16, 16);
+constexpr int gameWindowHeight = 363;
+constexpr const char* windowClass = "veyrune";
+
+// Where a picture of sourceWidth x sourceHeight sits on a window surface: the largest whole factor
+// that fits (at least 1), centred.
+struct Placement {
+    int factor = 1;
+    int offsetX = 0;
+    int offsetY = 0;
+    int surfaceWidth = 0;
+    int surfaceHeight = 0;
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement placementFor(int surfaceWidth, int surfaceHeight, int sourceWidth, int sourceHeight) {
+    Placement p;
+    p.surfaceWidth = surfaceWidth;
+    p.surfaceHeight = surfaceHeight;
+    p.sourceWidth = sourceWidth;
+    p.sourceHeight = sourceHeight;
+    if (sourceWidth <= 0 || sourceHeight <= 0) return p;
+    p.factor = std::max(1, std::min(surfaceWidth / sourceWidth, surfaceHeight / sourceHeight));
+    p.offsetX = (surfaceWidth - sourceWidth * p.factor) / 2;
+    p.offsetY = (surfaceHeight - sourceHeight * p.factor) / 2;
+    return p;
+}
+
+Rect intersection(Rect a, Rect b) {
+    int left = std::max(a.x, b.x);
+    int top = std::max(a.y, b.y);
+    int right = std::min(a.x + a.width, b.x + b.width);
+    int bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+const Pixel* pixelAt(const PixelImage& image, int x, int y) {
+    return image.pixels.data() + static_cast<std::size_t>(y) * image.width + x;
+}
+
+bool directFormat(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Copies part of a picture onto a window surface, each pixel as a factor x factor block; returns
+// the part of the surface it drew on.
+SDL_Rect blitScaled(SDL_Surface* surface, const PixelImage& source, Rect area, const Placement& placement,
+                    std::vector<Uint32>& line) {
+    area = intersection(area, {0, 0, source.width, source.height});
+    const int factor = placement.factor;
+    int left = placement.offsetX + area.x * factor;
+    int right = left + area.width * factor;
+    int top = placement.offsetY + area.y * factor;
+    int bottom = top + area.height * factor;
+    int clippedLeft = std::max(left, 0);
+    int clippedRight = std::min(right, surface->w);
+    int clippedTop = std::max(top, 0);
+    int clippedBottom = std::min(bottom, surface->h);
+    if (area.empty() || clippedRight <= clippedLeft || clippedBottom <= clippedTop) return {0, 0, 0, 0};
+
+    const bool direct = directFormat(surface);
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    line.resize(static_cast<std::size_t>(area.width) * factor);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const Pixel* from = pixelAt(source, area.x, y);
+        Uint32* to = line.data();
+        if (factor == 1) {
+            if (direct) {
+                std::memcpy(to, from, static_cast<std::size_t>(area.width) * 4);
+            } else {
+                for (int x = 0; x < area.width; ++x) {
+                    to[x] = SDL_MapRGB(surface->format, (from[x] >> 16) & 255, (from[x] >> 8) & 255, from[x] & 255);
+                }
+            }
+        } else {
+            for (int x = 0; x < area.width; ++x) {
+                Uint32 value = direct ? from[x]
+                                      : SDL_MapRGB(surface->format, (from[x] >> 16) & 255, (from[x] >> 8) & 255,
+                                                   from[x] & 255);
+                for (int k = 0; k < factor; ++k) *to++ = value;
+            }
+        }
+        int rowTop = placement.offsetY + y * factor;
+        for (int row = std::max(rowTop, clippedTop); row < std::min(rowTop + factor, clippedBottom); ++row) {
+            unsigned char* target = pixels + static_cast<std::ptrdiff_t>(row) * surface->pitch +
+                                    static_cast<std::ptrdiff_t>(clippedLeft) * bytesPerPixel;
+            const Uint32* start = line.data() + (clippedLeft - left);
+            int count = clippedRight - clippedLeft;
+            if (bytesPerPixel == 4) {
+                std::memcpy(target, start, static_cast<std::size_t>(count) * 4);
+            } else {
+                for (int x = 0; x < count; ++x) std::memcpy(target + x * bytesPerPixel, &start[x], bytesPerPixel);
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return {clippedLeft, clippedTop, clippedRight - clippedLeft, clippedBottom - clippedTop};
+}
+
+void fillSurface(SDL_Surface* surface, Pixel colour) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
+}
+
+bool isFullscreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+}  // namespace
+
+struct SdlPlatform::State {
+    struct Window {
+        WindowSpec spec;
+        bool visible = false;
+        PixelImage frame;
+        SDL_Window* os = nullptr;
+        Placement placement;
+    };
+
+    SdlPlatformOptions options;
+    int scale = 1;
+    WindowLayout layout = WindowLayout::Separate;
+    ScreenMode screen = ScreenMode::Windowed;
+    std::map<WindowId, Window> windows;  // ordered by id, which is creation order
+    WindowId nextId = 1;
+    SDL_Window* screenWindow = nullptr;
+    PixelImage screenImage;
+    Placement screenPlacement;
+    std::string screenTitle;
+    std::set<int> swallowedKeys;  // scancodes of the fullscreen toggles, whose releases the game never sees
+    std::optional<PixelImage> icon;
+    std::vector<Uint32> line;
+    QuietSound sound;
+
+    bool composing() const { return layout == WindowLayout::Composed || screen == ScreenMode::Fullscreen; }
+
+    ~State() {
+        for (auto& [id, window] : windows) {
+            if (window.os) SDL_DestroyWindow(window.os);
+        }
+        if (screenWindow) SDL_DestroyWindow(screenWindow);
+    }
+
+    void applyIcon(SDL_Window* os) {
+        if (!icon || os == nullptr) return;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                                  icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr) return;
+        SDL_SetWindowIcon(os, surface);
+        SDL_FreeSurface(surface);
+    }
+
+    // Separate layout ------------------------------------------------------------------------------
+
+    void openOsWindow(Window& window) {
+        Uint32 flags = SDL_WINDOW_HIDDEN;
+        if (window.spec.border == WindowBorder::None) flags |= SDL_WINDOW_BORDERLESS;
+        if (!window.spec.showInTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+        window.os = SDL_CreateWindow(window.spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(1, window.spec.width * scale), std::max(1, window.spec.height * scale),
+                                     flags);
+        if (window.os == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        applyIcon(window.os);
+        window.placement = {};
+        if (window.visible) {
+            SDL_ShowWindow(window.os);
+            redrawWindow(window);
+        }
+    }
+
+    void redrawWindow(Window& window) {
+        if (window.os == nullptr || !window.visible) return;
+        SDL_Surface* surface = SDL_GetWindowSurface(window.os);
+        if (surface == nullptr) return;
+        window.placement = placementFor(surface->w, surface->h, window.spec.width, window.spec.height);
+        fillSurface(surface, screenBackground);
+        if (!window.frame.pixels.empty()) {
+            blitScaled(surface, window.frame, {0, 0, window.frame.width, window.frame.height}, window.placement, line);
+        }
+        SDL_UpdateWindowSurface(window.os);
+    }
+
+    void presentSeparate(Window& window, Rect dirty) {
+        if (window.os == nullptr || !window.visible) return;
+        SDL_Surface* surface = SDL_GetWindowSurface(window.os);
+        if (surface == nullptr) return;
+        if (placementFor(surface->w, surface->h, window.spec.width, window.spec.height) != window.placement) {
+            redrawWindow(window);
+            return;
+        }
+        SDL_Rect drawn = blitScaled(surface, window.frame, dirty, window.placement, line);
+        if (drawn.w > 0) SDL_UpdateWindowSurfaceRects(window.os, &drawn, 1);
+    }
+
+    // Composed layout ------------------------------------------------------------------------------
+
+    Rect placeOnScreen(const Window& window) const {
+        return {(screenImage.width - window.spec.width) / 2, (screenImage.height - window.spec.height) / 2,
+                window.spec.width, window.spec.height};
+    }
+
+    // Grows the virtual screen to hold the largest window; true when it grew.
+    bool fitScreenToWindows() {
+        int width = std::max(1, screenImage.width);
+        int height = std::max(1, screenImage.height);
+        for (const auto& [id, window] : windows) {
+            width = std::max(width, window.spec.width);
+            height = std::max(height, window.spec.height);
+        }
+        if (width == screenImage.width && height == screenImage.height) return false;
+        screenImage = PixelImage(width, height, screenBackground);
+        if (screenWindow && !isFullscreen(screenWindow)) {
+            SDL_SetWindowSize(screenWindow, width * scale, height * scale);
+            SDL_SetWindowPosition(screenWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        return true;
+    }
+
+    void updateScreenTitle() {
+        std::string title = screenTitle;
+        for (const auto& [id, window] : windows) {
+            if (window.visible && !window.spec.title.empty()) title = window.spec.title;
+        }
+        if (title != screenTitle || screenWindow) {
+            screenTitle = title;
+            if (screenWindow) SDL_SetWindowTitle(screenWindow, screenTitle.c_str());
+        }
+    }
+
+    void openScreenWindow() {
+        if (screenWindow) return;
+        fitScreenToWindows();
+        Uint32 flags = screen == ScreenMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        updateScreenTitle();
+        screenWindow = SDL_CreateWindow(screenTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        screenImage.width * scale, screenImage.height * scale, flags);
+        if (screenWindow == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        applyIcon(screenWindow);
+        screenPlacement = {};
+        recompose({0, 0, screenImage.width, screenImage.height});
+    }
+
+    // Draws the part of the virtual screen that area covers: the background, then every visible
+    // window in creation order.
+    void composeArea(Rect area) {
+        area = intersection(area, {0, 0, screenImage.width, screenImage.height});
+        if (area.empty()) return;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            std::fill_n(&screenImage.at(area.x, y), area.width, screenBackground);
+        }
+        for (const auto& [id, window] : windows) {
+            if (!window.visible || window.frame.pixels.empty()) continue;
+            Rect place = placeOnScreen(window);
+            place.width = std::min(place.width, window.frame.width);
+            place.height = std::min(place.height, window.frame.height);
+            Rect part = intersection(area, place);
+            for (int y = part.y; y < part.y + part.height; ++y) {
+                const Pixel* from = pixelAt(window.frame, part.x - place.x, y - place.y);
+                std::copy_n(from, part.width, &screenImage.at(part.x, y));
+            }
+        }
+    }
+
+    void recompose(Rect area) {
+        if (screenWindow == nullptr) return;
+        composeArea(area);
+        SDL_Surface* surface = SDL_GetWindowSurface(screenWindow);
+        if (surface == nullptr) return;
+        Placement placement = placementFor(surface->w, surface->h, screenImage.width, screenImage.height);
+        if (placement != screenPlacement) {
+            screenPlacement = placement;
+            composeArea({0, 0, screenImage.width, screenImage.height});
+            fillSurface(surface, screenBackground);
+            blitScaled(surface, screenImage, {0, 0, screenImage.width, screenImage.height}, screenPlacement, line);
+            SDL_UpdateWindowSurface(screenWindow);
+            return;
+        }
+        SDL_Rect drawn = blitScaled(surface, screenImage, area, screenPlacement, line);
+        if (drawn.w > 0) SDL_UpdateWindowSurfaceRects(screenWindow, &drawn, 1);
+    }
+
+    void redrawScreen() {
+        screenPlacement = {};
+        recompose({0, 0, screenImage.width, screenImage.height});
+    }
+
+    // Switching -------------------------------------------------------------------------------------
+
+    void enterComposed() {
+        for (auto& [id, window] : windows) {
+            if (window.os) SDL_DestroyWindow(window.os);
+            window.os = nullptr;
+        }
+        bool anyVisible = std::any_of(windows.begin(), windows.end(), [](const auto& w) { return w.second.visible; });
+        if (anyVisible || screen == ScreenMode::Fullscreen) openScreenWindow();
+    }
+
+    void leaveComposed() {
+        if (screenWindow) SDL_DestroyWindow(screenWindow);
+        screenWindow = nullptr;
+        screenPlacement = {};
+        for (auto& [id, window] : windows) openOsWindow(window);
+    }
+
+    void setScreenMode(ScreenMode mode) {
+        if (mode == screen) return;
+        bool wasComposing = composing();
+        screen = mode;
+        if (layout == WindowLayout::Composed || (wasComposing && composing())) {
+            if (screenWindow == nullptr) {
+                openScreenWindow();
+                return;
+            }
+            SDL_SetWindowFullscreen(screenWindow, mode == ScreenMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            if (mode == ScreenMode::Windowed) {
+                SDL_SetWindowSize(screenWindow, screenImage.width * scale, screenImage.height * scale);
+                SDL_SetWindowPosition(screenWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
+            redrawScreen();
+        } else if (composing()) {
+            enterComposed();
+        } else {
+            leaveComposed();
+        }
+    }
+
+    // Events ----------------------------------------------------------------------------------------
+
+    Window* windowOf(Uint32 sdlWindowId) {
+        for (auto& [id, window] : windows) {
+            if (window.os && SDL_GetWindowID(window.os) == sdlWindowId) return &window;
+        }
+        return nullptr;
+    }
+
+    WindowId idOf(const Window* window) const {
+        for (const auto& [id, candidate] : windows) {
+            if (&candidate == window) return id;
+        }
+        return 0;
+    }
+
+    WindowId topVisibleWindow() const {
+        WindowId top = 0;
+        for (const auto& [id, window] : windows) {
+            if (window.visible) top = id;
+        }
+        return top;
+    }
+
+    bool isScreenWindow(Uint32 sdlWindowId) const {
+        return screenWindow && SDL_GetWindowID(screenWindow) == sdlWindowId;
+    }
+
+    WindowId keyWindow(Uint32 sdlWindowId) {
+        if (composing()) return topVisibleWindow();
+        if (Window* window = windowOf(sdlWindowId)) return idOf(window);
+        return topVisibleWindow();
+    }
+
+    std::optional<Event> click(const SDL_MouseButtonEvent& button) {
+        if (button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        auto toSource = [](const Placement& p, int x, int y, int& sx, int& sy) {
+            if (x < p.offsetX || y < p.offsetY) return false;
+            sx = (x - p.offsetX) / p.factor;
+            sy = (y - p.offsetY) / p.factor;
+            return sx < p.sourceWidth && sy < p.sourceHeight;
+        };
+        Event event;
+        event.kind = EventKind::MouseDown;
+        int sx = 0;
+        int sy = 0;
+        if (isScreenWindow(button.windowID)) {
+            if (!toSource(screenPlacement, button.x, button.y, sx, sy)) return std::nullopt;
+            for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+                if (!it->second.visible) continue;
+                Rect place = placeOnScreen(it->second);
+                if (sx >= place.x && sy >= place.y && sx < place.x + place.width && sy < place.y + place.height) {
+                    event.window = it->first;
+                    event.x = sx - place.x;
+                    event.y = sy - place.y;
+                    return event;
+                }
+            }
+            return std::nullopt;
+        }
+        Window* window = windowOf(button.windowID);
+        if (window == nullptr || !toSource(window->placement, button.x, button.y, sx, sy)) return std::nullopt;
+        event.window = idOf(window);
+        event.x = sx;
+        event.y = sy;
+        return event;
+    }
+
+    std::optional<Event> key(const SDL_KeyboardEvent& key) {
+        const int scancode = key.keysym.scancode;
+        if (key.type == SDL_KEYUP && swallowedKeys.erase(scancode) > 0) return std::nullopt;
+        if (key.type == SDL_KEYDOWN) {
+            if (swallowedKeys.count(scancode)) return std::nullopt;
+            bool altEnter = (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+                            (key.keysym.mod & KMOD_ALT) != 0;
+            if (altEnter || key.keysym.sym == SDLK_F11) {
+                swallowedKeys.insert(scancode);
+                setScreenMode(screen == ScreenMode::Fullscreen ? ScreenMode::Windowed : ScreenMode::Fullscreen);
+                return std::nullopt;
+            }
+        }
+        int virtualKey = virtualKeyFor(key.keysym.sym, scancode);
+        if (virtualKey == 0) return std::nullopt;
+        Event event;
+        event.kind = key.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
+        event.window = keyWindow(key.windowID);
+        event.virtualKey = virtualKey;
+        event.repeat = key.repeat != 0;
+        event.shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+        return event;
+    }
+
+    std::optional<Event> windowEvent(const SDL_WindowEvent& change) {
+        switch (change.event) {
+            case SDL_WINDOWEVENT_CLOSE: {
+                Event event;
+                event.kind = EventKind::QuitRequested;
+                event.window = isScreenWindow(change.windowID) ? topVisibleWindow() : idOf(windowOf(change.windowID));
+                return event;
+            }
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (isScreenWindow(change.windowID)) {
+                    redrawScreen();
+                } else if (Window* window = windowOf(change.windowID)) {
+                    redrawWindow(*window);
+                }
+                return std::nullopt;
+            default:
+                return std::nullopt;
+        }
+    }
+
+    std::optional<Event> translate(const SDL_Event& sdlEvent) {
+        switch (sdlEvent.type) {
+            case SDL_QUIT: {
+                Event event;
+                event.kind = EventKind::QuitRequested;
+                return event;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                return key(sdlEvent.key);
+            case SDL_MOUSEBUTTONDOWN:
+                return click(sdlEvent.button);
+            case SDL_WINDOWEVENT:
+                return windowEvent(sdlEvent.window);
+            default:
+                return std::nullopt;
+        }
+    }
+};
+
+int SdlPlatform::defaultScaleFor(int screenHeight, int windowHeight) {
+    if (windowHeight <= 0) return 1;
+    return std::max(1, screenHeight * 4 / 5 / windowHeight);
+}
+
+SdlPlatform::SdlPlatform(SdlPlatformOptions options) : state_(std::make_unique<State>()) {
+    // The plain window surface; a renderer would bring a software GL stack on machines without a GPU.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Veyrune 2½");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window class names the game for desktops (its icon and name in task lists); a value the
+    // user set wins.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    }
+    SDL_StopTextInput();
+
+    State& s = *state_;
+    s.options = std::move(options);
+    s.layout = s.options.layout;
+    if (videoDriver() == "wayland") s.layout = WindowLayout::Composed;
+    s.screen = s.options.screen;
+    if (s.options.scale > 0) {
+        s.scale = s.options.scale;
+    } else {
+        SDL_DisplayMode mode;
+        s.scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? defaultScaleFor(mode.h) : 1;
+    }
+}
+
+SdlPlatform::~SdlPlatform() {
+    state_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::int64_t SdlPlatform::nowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+
+std::optional<Event> SdlPlatform::pollEvent(WaitContext) {
+    SDL_Event sdlEvent;
+    while (SDL_PollEvent(&sdlEvent)) {
+        if (auto event = state_->translate(sdlEvent)) return event;
+    }
+    return std::nullopt;
+}
+
+std::optional<Event> SdlPlatform::waitEvent(std::int64_t deadlineMs, WaitContext context) {
+    for (;;) {
+        if (auto event = pollEvent(context)) return event;
+        std::int64_t now = nowMs();
+        if (now >= deadlineMs) return std::nullopt;
+        int timeout = deadlineMs == Never ? -1 : static_cast<int>(std::min<std::int64_t>(deadlineMs - now, INT_MAX));
+        SDL_Event sdlEvent;
+        if (SDL_WaitEventTimeout(&sdlEvent, timeout)) {
+            if (auto event = state_->translate(sdlEvent)) return event;
+        }
+    }
+}
+
+WindowId SdlPlatform::createWindow(const WindowSpec& spec) {
+    State& s = *state_;
+    WindowId id = s.nextId++;
+    auto& window = s.windows[id];
+    window.spec = spec;
+    if (s.composing()) {
+        if (s.fitScreenToWindows()) s.redrawScreen();
+    } else {
+        s.openOsWindow(window);
+    }
+    return id;
+}
+
+void SdlPlatform::destroyWindow(WindowId id) {
+    State& s = *state_;
+    auto found = s.windows.find(id);
+    if (found == s.windows.end()) return;
+    if (found->second.os) SDL_DestroyWindow(found->second.os);
+    Rect place = s.placeOnScreen(found->second);
+    bool wasVisible = found->second.visible;
+    s.windows.erase(found);
+    if (s.composing() && wasVisible) {
+        s.updateScreenTitle();
+        s.recompose(place);
+    }
+}
+
+void SdlPlatform::setWindowVisible(WindowId id, bool visible) {
+    State& s = *state_;
+    auto found = s.windows.find(id);
+    if (found == s.windows.end() || found->second.visible == visible) return;
+    auto& window = found->second;
+    window.visible = visible;
+    if (s.composing()) {
+        if (visible && s.screenWindow == nullptr) {
+            s.openScreenWindow();
+        } else {
+            s.updateScreenTitle();
+            s.recompose(s.placeOnScreen(window));
+        }
+        return;
+    }
+    if (visible) {
+        SDL_ShowWindow(window.os);
+        s.redrawWindow(window);
+    } else {
+        SDL_HideWindow(window.os);
+    }
+}
+
+void SdlPlatform::setWindowTitle(WindowId id, const std::string& title) {
+    State& s = *state_;
+    auto found = s.windows.find(id);
+    if (found == s.windows.end()) return;
+    found->second.spec.title = title;
+    if (found->second.os) SDL_SetWindowTitle(found->second.os, title.c_str());
+    if (s.composing()) s.updateScreenTitle();
+}
+
+void SdlPlatform::raiseWindow(WindowId id) {
+    State& s = *state_;
+    auto found = s.windows.find(id);
+    SDL_Window* os = s.composing() ? s.screenWindow : (found != s.windows.end() ? found->second.os : nullptr);
+    if (os == nullptr) return;
+    SDL_RaiseWindow(os);
+    SDL_SetWindowInputFocus(os);
+}
+
+void SdlPlatform::present(WindowId id, const PixelImage& frame, Rect dirty) {
+    State& s = *state_;
+    auto found = s.windows.find(id);
+    if (found == s.windows.end() || frame.width <= 0 || frame.height <= 0) return;
+    auto& window = found->second;
+    Rect whole{0, 0, frame.width, frame.height};
+    if (window.frame.width != frame.width || window.frame.height != frame.height) {
+        window.frame = frame;
+        dirty = whole;
+    } else {
+        dirty = intersection(dirty, whole);
+        for (int y = dirty.y; y < dirty.y + dirty.height; ++y) {
+            std::copy_n(pixelAt(frame, dirty.x, y), dirty.width, &window.frame.at(dirty.x, y));
+        }
+    }
+    if (dirty.empty() || !window.visible) return;
+    if (s.composing()) {
+        Rect place = s.placeOnScreen(window);
+        s.recompose({place.x + dirty.x, place.y + dirty.y, dirty.width, dirty.height});
+    } else {
+        s.presentSeparate(window, dirty);
+    }
+}
+
+void SdlPlatform::beep() { state_->sound.beep(); }
+
+SoundOutput& SdlPlatform::sound() { return state_->sound; }
+
+void SdlPlatform::setIcon(const PixelImage& icon) {
+    State& s = *state_;
+    if (icon.width <= 0 || icon.height <= 0) return;
+    s.icon = icon;
+    for (auto& [id, window] : s.windows) s.applyIcon(window.os);
+    s.applyIcon(s.screenWindow);
+}
+
+int SdlPlatform::scale() const { return state_->scale; }
+
+WindowLayout SdlPlatform::layout() const { return state_->layout; }
+
+ScreenMode SdlPlatform::screenMode() const { return state_->screen; }
+
+void SdlPlatform::setScreenMode(ScreenMode mode) { state_->setScreenMode(mode); }
+
+std::string SdlPlatform::videoDriver() const {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+}  // namespace vy::platform

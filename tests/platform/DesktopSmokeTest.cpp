@@ -1,0 +1,220 @@
+// The desktop platform on a real X display: a window opens centred with the framebuffer scaled up,
+// real key presses (through XTEST, as a keyboard makes them) arrive as virtual-key codes, and clicks
+// come back in form pixels. Runs under xvfb-run through `ctest -R desktop_smoke`; elsewhere it skips,
+// so that it never types into somebody's desktop.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Codecs.h"
+#include "platform/TestFiles.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace vy::platform {
+namespace {
+
+constexpr Pixel red = rgb(220, 30, 30);
+constexpr Pixel green = rgb(30, 200, 60);
+constexpr Pixel blue = rgb(40, 60, 230);
+constexpr Pixel yellow = rgb(240, 220, 20);
+
+// A frame in four quadrants: red, green / blue, yellow.
+PixelImage quarters(int width, int height) {
+    PixelImage frame(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool right = x >= width / 2;
+            bool bottom = y >= height / 2;
+            frame.at(x, y) = bottom ? (right ? yellow : blue) : (right ? green : red);
+        }
+    }
+    return frame;
+}
+
+int run(const std::string& command) { return std::system(command.c_str()); }
+
+std::string output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+class DesktopSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("VY_DESKTOP_SMOKE") == nullptr) {
+            GTEST_SKIP() << "runs under xvfb-run: ctest -R desktop_smoke";
+        }
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+        if (run("command -v xdotool >/dev/null && command -v import >/dev/null") != 0) {
+            GTEST_SKIP() << "xdotool or ImageMagick's import is missing";
+        }
+    }
+
+    std::unique_ptr<SdlPlatform> open(SdlPlatformOptions options) {
+        try {
+            return std::make_unique<SdlPlatform>(options);
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << error.what();
+            return nullptr;
+        }
+    }
+
+    // Handles events for a while (windows mapping, exposes) and keeps the input ones.
+    std::vector<Event> settle(SdlPlatform& platform, int milliseconds) {
+        std::vector<Event> events;
+        std::int64_t until = platform.nowMs() + milliseconds;
+        while (auto event = platform.waitEvent(until, {})) events.push_back(*event);
+        return events;
+    }
+
+    PixelImage screenshot() {
+        std::string path = folder_.file("screen.bmp");
+        EXPECT_EQ(run("import -silent -window root BMP3:" + path), 0);
+        std::string error;
+        auto image = decodeImageFile(path, error);
+        EXPECT_TRUE(image) << error;
+        return image ? *image : PixelImage();
+    }
+
+    // The top-left corner of the first run of this colour, scanning rows.
+    static bool find(const PixelImage& image, Pixel colour, int& x, int& y) {
+        for (y = 0; y < image.height; ++y) {
+            for (x = 0; x < image.width; ++x) {
+                if (image.at(x, y) == colour) return true;
+            }
+        }
+        return false;
+    }
+
+    test::ScratchFolder folder_{"vy-desktop-smoke"};
+};
+
+TEST_F(DesktopSmoke, WindowKeysAndClicks) {
+    auto platform = open({.scale = 2});
+    ASSERT_TRUE(platform);
+    EXPECT_EQ(platform->videoDriver(), "x11");
+    WindowId window = platform->createWindow({"Veyrune 2½", 120, 80, WindowBorder::None, true});
+    platform->setWindowVisible(window, true);
+    platform->present(window, quarters(120, 80), {0, 0, 120, 80});
+    platform->raiseWindow(window);
+    settle(*platform, 500);
+
+    // The picture: 240 x 160 pixels in the middle of the screen, each form pixel a 2 x 2 block.
+    PixelImage screen = screenshot();
+    int left = 0;
+    int top = 0;
+    ASSERT_TRUE(find(screen, red, left, top));
+    EXPECT_NEAR(left + 120, screen.width / 2, 1);
+    EXPECT_NEAR(top + 80, screen.height / 2, 1);
+    EXPECT_EQ(screen.at(left + 119, top + 79), red);
+    EXPECT_EQ(screen.at(left + 120, top + 79), green);
+    EXPECT_EQ(screen.at(left + 119, top + 80), blue);
+    EXPECT_EQ(screen.at(left + 239, top + 159), yellow);
+    EXPECT_NE(screen.at(left + 240, top + 159), yellow);
+
+    // A changed part is shown too.
+    PixelImage changed = quarters(120, 80);
+    changed.at(10, 10) = yellow;
+    platform->present(window, changed, {10, 10, 1, 1});
+    settle(*platform, 200);
+    screen = screenshot();
+    EXPECT_EQ(screen.at(left + 20, top + 21), yellow);
+    EXPECT_EQ(screen.at(left + 22, top + 21), red);
+
+    // The desktop sees the game's window class and caption.
+    EXPECT_NE(output("xdotool search --class veyrune"), "");
+    EXPECT_EQ(output("xdotool search --class veyrune getwindowname"), "Veyrune 2½\n");
+
+    ASSERT_EQ(run("xdotool key --delay 20 Left Up Right Down Return KP_Enter space Control_L "
+                  "Shift_L a z 0 5 9 Escape Tab F5"),
+              0);
+    ASSERT_EQ(run("xdotool mousemove " + std::to_string(left + 2 * 70 + 1) + " " + std::to_string(top + 2 * 30 + 1) +
+                  " click 1"),
+              0);
+    std::vector<Event> events = settle(*platform, 800);
+
+    std::vector<int> downs;
+    std::vector<int> ups;
+    std::vector<Event> clicks;
+    for (const Event& event : events) {
+        if (event.kind == EventKind::KeyDown) {
+            downs.push_back(event.virtualKey);
+            EXPECT_FALSE(event.repeat);
+        }
+        if (event.kind == EventKind::KeyUp) ups.push_back(event.virtualKey);
+        if (event.kind == EventKind::MouseDown) clicks.push_back(event);
+    }
+    std::vector<int> expected = {37, 38, 39, 40, 13, 13, 32, 17, 16, 65, 90, 48, 53, 57, 27, 9, 116};
+    EXPECT_EQ(downs, expected);
+    EXPECT_EQ(ups, expected);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].window, window);
+    EXPECT_EQ(clicks[0].x, 70);
+    EXPECT_EQ(clicks[0].y, 30);
+
+    // Held down, a key repeats as further key-downs.
+    ASSERT_EQ(run("xdotool keydown Right && sleep 0.8 && xdotool keyup Right"), 0);
+    events = settle(*platform, 300);
+    int repeats = 0;
+    for (const Event& event : events) {
+        if (event.kind == EventKind::KeyDown && event.virtualKey == 39 && event.repeat) ++repeats;
+    }
+    EXPECT_GT(repeats, 0);
+}
+
+TEST_F(DesktopSmoke, ComposedScreenStacksWindowsInCreationOrder) {
+    auto platform = open({.scale = 2, .layout = WindowLayout::Composed});
+    ASSERT_TRUE(platform);
+    WindowId game = platform->createWindow({"Veyrune 2½", 120, 80, WindowBorder::Fixed, true});
+    WindowId box = platform->createWindow({"Message", 40, 20, WindowBorder::Fixed, false});
+    platform->setWindowVisible(game, true);
+    platform->present(game, quarters(120, 80), {0, 0, 120, 80});
+    platform->setWindowVisible(box, true);
+    platform->present(box, PixelImage(40, 20, yellow), {0, 0, 40, 20});
+    platform->raiseWindow(box);
+    settle(*platform, 500);
+
+    PixelImage screen = screenshot();
+    int left = 0;
+    int top = 0;
+    ASSERT_TRUE(find(screen, red, left, top));
+    // The box sits in the middle of the game window: 80 x 40 pixels from (80, 60) of the 240 x 160.
+    EXPECT_EQ(screen.at(left + 79, top + 59), red);
+    EXPECT_EQ(screen.at(left + 80, top + 60), yellow);
+    EXPECT_EQ(screen.at(left + 159, top + 99), yellow);
+    EXPECT_EQ(screen.at(left + 160, top + 100), yellow);  // the game's own yellow quarter
+    EXPECT_EQ(screen.at(left + 100, top + 100), blue);
+
+    ASSERT_EQ(run("xdotool mousemove " + std::to_string(left + 81) + " " + std::to_string(top + 61) + " click 1"), 0);
+    ASSERT_EQ(run("xdotool mousemove " + std::to_string(left + 11) + " " + std::to_string(top + 151) + " click 1"), 0);
+    std::vector<Event> clicks;
+    for (const Event& event : settle(*platform, 500)) {
+        if (event.kind == EventKind::MouseDown) clicks.push_back(event);
+    }
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0].window, box);
+    EXPECT_EQ(clicks[0].x, 0);
+    EXPECT_EQ(clicks[0].y, 0);
+    EXPECT_EQ(clicks[1].window, game);
+    EXPECT_EQ(clicks[1].x, 5);
+    EXPECT_EQ(clicks[1].y, 75);
+
+    // Hiding the box uncovers the game window beneath it.
+    platform->setWindowVisible(box, false);
+    settle(*platform, 200);
+    screen = screenshot();
+    EXPECT_EQ(screen.at(left + 80, top + 60), red);
+}
+
+}  // namespace
+}  // namespace vy::platform
