@@ -1,0 +1,257 @@
+#include "app/Program.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "app/InputScript.h"
+#include "app/ScriptedInput.h"
+#include "app/StateDump.h"
+#include "base/FileError.h"
+#include "battle/Form4.h"
+#include "data/SaveFolder.h"
+#include "data/Settings.h"
+#include "engine/FrmGame.h"
+#include "engine/Game.h"
+#include "platform/Codecs.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form5.h"
+#include "scripts/RunWorldScript.h"
+#include "ui/Application.h"
+#include "ui/MessageBox.h"
+#include "windows/ShowTransmission.h"
+#include "windows/frminventory.h"
+#include "windows/FrmTransmission.h"
+
+namespace vy::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string programFolderOf(const Options& options, const std::string& executablePath) {
+    std::error_code error;
+    if (!options.root.empty()) return fs::absolute(options.root, error).lexically_normal().string();
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) self = fs::absolute(executablePath, error);
+    return self.parent_path().string();
+}
+
+// Save games go to the program folder unless it cannot be written (an installed game).
+std::string saveFolderOverrideFor(const std::string& programFolder) {
+    std::error_code error;
+    fs::path saves = fs::path(programFolder) / "Savegames";
+    fs::create_directories(saves, error);
+    if (!error && ::access(saves.c_str(), W_OK) == 0) return {};
+    return data::saveFolder(programFolder, true);
+}
+
+double unlockDurationOf(const data::Settings& settings) {
+    try {
+        std::size_t used = 0;
+        double seconds = std::stod(settings.unlockDuration, &used);
+        if (used == settings.unlockDuration.size()) return seconds;
+    } catch (const std::exception&) {
+    }
+    std::cerr << data::settingsPath() << ": unlock-duration \"" << settings.unlockDuration
+              << "\" is not a number of seconds; using 6.0\n";
+    return 6.0;
+}
+
+// Every window of the game, built once for the run.
+struct Windows {
+    explicit Windows(Game& game, double unlockDuration)
+        : frmGame(game), transmission(game), inventory(game), intro(game, unlockDuration), title(game),
+          credits(game), battle(game), ending(game) {
+        game.frmGame = &frmGame;
+        game.frmTransmission = &transmission;
+        game.frmInventory = &inventory;
+        game.form1 = &intro;
+        game.form2 = &title;
+        game.form3 = &credits;
+        game.form4 = &battle;
+        game.form5 = &ending;
+    }
+    FrmGame frmGame;
+    FrmTransmission transmission;
+    frminventory inventory;
+    Form1 intro;
+    Form2 title;
+    Form3 credits;
+    Form4 battle;
+    Form5 ending;
+
+    // The player whose piece the state dump reports: the game window's while it is loaded, else the
+    // shown window's.
+    const audio::MediaPlayer* music() const {
+        if (frmGame.loaded()) return &frmGame.MediaPlayer1;
+        const std::pair<const ui::Form*, const audio::MediaPlayer*> others[] = {
+            {&battle, &battle.MediaPlayer1}, {&ending, &ending.MediaPlayer1}, {&credits, &credits.MediaPlayer1},
+            {&title, &title.MediaPlayer1},   {&intro, &intro.MediaPlayer1}};
+        for (const auto& [form, player] : others) {
+            if (form->loaded()) return player;
+        }
+        return &frmGame.MediaPlayer1;
+    }
+};
+
+void startWindow(Game& game, StartWindow start) {
+    switch (start) {
+    case StartWindow::Intro:
+        game.form1->show();
+        break;
+    case StartWindow::Title:
+        game.form2->show();
+        break;
+    case StartWindow::Game:
+        game.frmGame->show();
+        break;
+    case StartWindow::Slot1:
+    case StartWindow::Slot2:
+    case StartWindow::Slot3:
+        game.state.loadRequested = On;
+        game.state.loadSlot = static_cast<std::int16_t>(start == StartWindow::Slot1   ? 1
+                                                        : start == StartWindow::Slot2 ? 2
+                                                                                      : 3);
+        game.frmGame->show();
+        break;
+    }
+}
+
+void writeScreenshots(Game& game, const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    for (ui::Form* form : game.app.forms()) {
+        if (!form->loaded() || !form->visible()) continue;
+        form->paint();
+        std::string problem;
+        std::string path = (fs::path(folder) / (form->name() + ".png")).string();
+        if (!platform::writePngFile(path, form->framebuffer(), problem)) {
+            std::cerr << path << ": " << problem << "\n";
+        }
+    }
+}
+
+void icon(platform::SdlPlatform& desktop, const GameState& state) {
+    std::string problem;
+    if (auto picture = platform::decodeImageFile(state.folders.graphicsPath + "Vy_Icon.bmp", problem)) {
+        desktop.setIcon(*picture);
+    }
+}
+
+}  // namespace
+
+int runProgram(const Options& options, const std::string& executablePath) {
+    std::optional<std::vector<InputCommand>> script;
+    if (!options.inputScript.empty()) {
+        try {
+            script = readInputScript(options.inputScript);
+        } catch (const FileError& fault) {
+            std::cerr << fault.what() << "\n";
+            return 2;
+        }
+    }
+
+    data::Settings settings = data::loadSettings(data::settingsPath());
+
+    std::unique_ptr<platform::Platform> machine;
+    platform::SdlPlatform* desktop = nullptr;
+    if (options.headless) {
+        machine = std::make_unique<platform::HeadlessPlatform>();
+    } else {
+        platform::SdlPlatformOptions desktopOptions;
+        desktopOptions.scale = options.scale;
+        desktopOptions.layout = options.singleWindow ? platform::WindowLayout::Composed : platform::WindowLayout::Separate;
+        desktopOptions.screen = options.fullscreen ? platform::ScreenMode::Fullscreen : platform::ScreenMode::Windowed;
+        desktopOptions.soundFont = options.soundFont.empty() ? settings.soundFont : options.soundFont;
+        try {
+            auto sdl = std::make_unique<platform::SdlPlatform>(desktopOptions);
+            desktop = sdl.get();
+            machine = std::move(sdl);
+        } catch (const std::exception& fault) {
+            std::cerr << "veyrune: cannot open a window: " << fault.what()
+                      << "\n(run with --headless for a run without a display)\n";
+            return 1;
+        }
+    }
+    std::unique_ptr<ScriptedInput> scripted;
+    platform::Platform* input = machine.get();
+    if (script || options.headless) {
+        AtScriptEnd atEnd = options.headless || !options.dumpFile.empty() ? AtScriptEnd::EndRun : AtScriptEnd::KeepPlaying;
+        scripted = std::make_unique<ScriptedInput>(*machine, script.value_or(std::vector<InputCommand>{}), atEnd);
+        input = scripted.get();
+    }
+
+    ui::Application app(*input);
+    std::ofstream traceFile;
+    if (!options.traceFile.empty()) {
+        traceFile.open(options.traceFile, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            std::cerr << options.traceFile << ": cannot write the trace\n";
+            return 1;
+        }
+        app.trace().setSink(&traceFile, [&app] { return app.nowMs(); });
+    }
+
+    GameState state;
+    state.programFolder = programFolderOf(options, executablePath);
+    state.saveFolderOverride = saveFolderOverrideFor(state.programFolder);
+    SetPaths(state);
+    Game game(app, state);
+    Windows windows(game, unlockDurationOf(settings));
+    wireWorldScripts(game);
+    wireTransmission(game, windows.transmission);
+    if (desktop) icon(*desktop, state);
+
+    bool finishing = false;
+    auto finish = [&](int code) {
+        if (finishing) return;
+        finishing = true;
+        if (!options.dumpFile.empty()) {
+            std::ofstream dump(options.dumpFile, std::ios::binary | std::ios::trunc);
+            dump << stateDumpJson(game, windows.music());
+            if (!dump) std::cerr << options.dumpFile << ": cannot write the state dump\n";
+        }
+        if (!options.screenshotFolder.empty()) writeScreenshots(game, options.screenshotFolder);
+        app.trace().event("exit", {{"code", std::int64_t{code}}});
+        traceFile.flush();
+    };
+    app.onScriptEnded = [&] {
+        if (!finishing) app.doEvents();
+        throw ui::EndProgram{0};
+    };
+
+    int code = 0;
+    try {
+        startWindow(game, options.start);
+        app.run();
+    } catch (const ui::EndProgram& end) {
+        code = end.exitCode;
+    } catch (const RunStalled& stall) {
+        std::cerr << (options.inputScript.empty() ? "veyrune" : options.inputScript) << ": " << stall.what() << "\n";
+        app.trace().event("error", {{"text", std::string(stall.what())}});
+        code = 3;
+    } catch (const FileError& fault) {
+        std::cerr << fault.what() << "\n";
+        app.trace().event("error", {{"text", std::string(fault.what())}});
+        code = 1;
+        if (desktop) {
+            try {
+                ui::messageBox(app, fault.what(), "Veyrune 2½", ui::MessageIcon::Critical);
+            } catch (...) {
+            }
+        }
+    }
+    finish(code);
+    return code;
+}
+
+}  // namespace vy::app
