@@ -170,6 +170,20 @@ TEST_F(DesktopSmoke, WindowKeysAndClicks) {
         if (event.kind == EventKind::KeyDown && event.virtualKey == 39 && event.repeat) ++repeats;
     }
     EXPECT_GT(repeats, 0);
+
+    // F11 and Alt+Enter switch fullscreen on and off and never reach the forms; keys still arrive.
+    ASSERT_EQ(run("xdotool key F11"), 0);
+    events = settle(*platform, 400);
+    EXPECT_EQ(platform->screenMode(), ScreenMode::Fullscreen);
+    ASSERT_EQ(run("xdotool key Up alt+Return"), 0);
+    std::vector<Event> more = settle(*platform, 400);
+    events.insert(events.end(), more.begin(), more.end());
+    EXPECT_EQ(platform->screenMode(), ScreenMode::Windowed);
+    downs.clear();
+    for (const Event& event : events) {
+        if (event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp) downs.push_back(event.virtualKey);
+    }
+    EXPECT_EQ(downs, (std::vector<int>{38, 38, 18, 18}));
 }
 
 TEST_F(DesktopSmoke, ComposedScreenStacksWindowsInCreationOrder) {

@@ -320,6 +320,13 @@ struct SdlPlatform::State {
         }
         bool anyVisible = std::any_of(windows.begin(), windows.end(), [](const auto& w) { return w.second.visible; });
         if (anyVisible || screen == ScreenMode::Fullscreen) openScreenWindow();
+        focus(screenWindow);
+    }
+
+    static void focus(SDL_Window* os) {
+        if (os == nullptr) return;
+        SDL_RaiseWindow(os);
+        SDL_SetWindowInputFocus(os);
     }
 
     void leaveComposed() {
@@ -327,6 +334,8 @@ struct SdlPlatform::State {
         screenWindow = nullptr;
         screenPlacement = {};
         for (auto& [id, window] : windows) openOsWindow(window);
+        auto top = windows.find(topVisibleWindow());
+        if (top != windows.end()) focus(top->second.os);
     }
 
     void setScreenMode(ScreenMode mode) {
@@ -608,9 +617,7 @@ void SdlPlatform::raiseWindow(WindowId id) {
     State& s = *state_;
     auto found = s.windows.find(id);
     SDL_Window* os = s.composing() ? s.screenWindow : (found != s.windows.end() ? found->second.os : nullptr);
-    if (os == nullptr) return;
-    SDL_RaiseWindow(os);
-    SDL_SetWindowInputFocus(os);
+    State::focus(os);
 }
 
 void SdlPlatform::present(WindowId id, const PixelImage& frame, Rect dirty) {
