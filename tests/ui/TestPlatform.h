@@ -2,6 +2,7 @@
 // The headless platform with input that arrives at given virtual times, for driving the toolkit's
 // loops from a test. It records what each wait asked for. Input is held back while a timed wait runs,
 // as the headless runner does.
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ struct WaitRecord {
 
 class TestPlatform : public platform::HeadlessPlatform {
 public:
-    // Queues input for the moment the clock reaches at (never before the input queued ahead of it).
+    // Queues input for the moment the clock reaches at; input for the same moment keeps its order.
     void keyDown(std::int64_t at, int key, bool shift = false) {
         Event e;
         e.kind = EventKind::KeyDown;
@@ -44,7 +45,11 @@ public:
         e.y = y;
         queue(at, e);
     }
-    void queue(std::int64_t at, Event event) { input_.push_back({at, std::move(event)}); }
+    void queue(std::int64_t at, Event event) {
+        auto after = std::upper_bound(input_.begin(), input_.end(), at,
+                                      [](std::int64_t t, const Timed& queued) { return t < queued.at; });
+        input_.insert(after, {at, std::move(event)});
+    }
     bool inputLeft() const { return !input_.empty(); }
 
     std::optional<Event> waitEvent(std::int64_t deadlineMs, platform::WaitContext context) override {
