@@ -1,0 +1,157 @@
+// The headless runner as tests and bug reports use it: the game binary on a tiny world of its own,
+// driven by input scripts, judged by its exit status, trace and state dump.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace vy::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeBmp(const fs::path& path, int width, int height, unsigned char r, unsigned char g, unsigned char b) {
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const int size = 54 + rowBytes * height;
+    unsigned char header[54] = {'B', 'M'};
+    auto put32 = [&](int at, int value) {
+        for (int i = 0; i < 4; ++i) header[at + i] = static_cast<unsigned char>(value >> (8 * i));
+    };
+    put32(2, size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    header[26] = 1;
+    header[28] = 24;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(header), 54);
+    std::string row(static_cast<std::size_t>(rowBytes), '\0');
+    for (int x = 0; x < width; ++x) {
+        row[static_cast<std::size_t>(x * 3)] = static_cast<char>(b);
+        row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<char>(g);
+        row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<char>(r);
+    }
+    for (int y = 0; y < height; ++y) out.write(row.data(), rowBytes);
+}
+
+std::string slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct RunResult {
+    int status = -1;
+    std::string errors;
+    std::string trace;
+    std::string dump;
+};
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("veyrune-runner-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "Graphics");
+        fs::create_directories(root / "Music");
+        fs::copy(fs::path(VY_TEST_DIR) / "fixtures" / "Data", root / "Data");
+        writeBmp(root / "Graphics" / "Fx_Floor.bmp", 33, 33, 90, 140, 60);
+        writeBmp(root / "Graphics" / "Fx_Wall.bmp", 33, 33, 80, 70, 60);
+        writeBmp(root / "Graphics" / "Vy_Tarq.bmp", 100, 100, 200, 150, 100);
+        writeBmp(root / "Graphics" / "Vy_ArrowOn.bmp", 19, 12, 255, 255, 255);
+        writeBmp(root / "Graphics" / "Vy_ArrowOff.bmp", 19, 12, 0, 0, 0);
+        writeBmp(root / "Graphics" / "Vy_Title.bmp", 559, 403, 160, 20, 20);
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    RunResult run(const std::string& script, const std::string& extra = "--start game") {
+        std::ofstream(root / "script.txt") << script;
+        std::string command = std::string(VY_GAME_DIR) + "/veyrune --headless --root " + root.string() + " " + extra +
+                              " --input " + (root / "script.txt").string() + " --trace " + (root / "trace.jsonl").string() +
+                              " --dump-state " + (root / "dump.json").string() + " 2>" + (root / "errors.txt").string();
+        fs::remove(root / "trace.jsonl");
+        fs::remove(root / "dump.json");
+        int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.errors = slurp(root / "errors.txt");
+        if (fs::exists(root / "trace.jsonl")) result.trace = slurp(root / "trace.jsonl");
+        if (fs::exists(root / "dump.json")) result.dump = slurp(root / "dump.json");
+        return result;
+    }
+
+    fs::path root;
+};
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_F(RunnerTest, AWalkEndsWithTheDumpOfWhereTheHeroStands) {
+    RunResult result = run("key Right 2\nkey Down\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_TRUE(has(result.dump, "\"world\":\"DARKNESS\"")) << result.dump.substr(0, 300);
+    EXPECT_TRUE(has(result.dump, "\"index\":74"));
+    EXPECT_TRUE(has(result.dump, "\"targetCell\":74"));
+    EXPECT_TRUE(has(result.dump, "\"hero\":{\"left\":231,\"top\":198,\"visible\":true}"));
+    EXPECT_TRUE(has(result.dump, "\"picture\":\"Fx_Wall.bmp\",\"tag\":\"1\""));
+    EXPECT_TRUE(has(result.trace, "{\"t\":0,\"event\":\"input\""));
+    EXPECT_TRUE(has(result.trace, "{\"t\":100,\"event\":\"input\""));
+    EXPECT_TRUE(has(result.trace, "\"event\":\"exit\",\"code\":0}"));
+}
+
+TEST_F(RunnerTest, AMessagePointOpensTheDialogueAndTheDumpShowsIt) {
+    RunResult open = run("key Up 5\n");
+    ASSERT_EQ(open.status, 0) << open.errors;
+    EXPECT_TRUE(has(open.dump, "{\"name\":\"FrmTransmission\",\"visible\":true,\"enabled\":true,\"text\":\"A wall, cold and wet.\"}"))
+        << open.dump;
+    EXPECT_TRUE(has(open.trace, "\"event\":\"transmission\",\"portrait\":\"Vy_Tarq.bmp\",\"text\":\"A wall, cold and wet.\""));
+
+    RunResult closed = run("key Up 5\nkey Ctrl\nkey Right\n");
+    ASSERT_EQ(closed.status, 0) << closed.errors;
+    EXPECT_TRUE(has(closed.dump, "\"index\":18"));
+    EXPECT_FALSE(has(closed.dump, "\"name\":\"FrmTransmission\""));
+}
+
+TEST_F(RunnerTest, TheSameScriptGivesTheSameTrace) {
+    const std::string script = "key Right\nwait 700\nkey Up 5\nkey Space\nkey Left 3\n";
+    RunResult first = run(script);
+    RunResult second = run(script);
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_FALSE(first.trace.empty());
+    EXPECT_EQ(first.trace, second.trace);
+    EXPECT_EQ(first.dump, second.dump);
+}
+
+TEST_F(RunnerTest, AMalformedScriptStopsBeforeAnythingRuns) {
+    RunResult result = run("key Right\nkey Sideways\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(has(result.errors, "script.txt:2: unknown key \"Sideways\"")) << result.errors;
+    EXPECT_TRUE(result.trace.empty());
+    EXPECT_TRUE(result.dump.empty());
+}
+
+TEST_F(RunnerTest, AMissingDataFileIsReportedByNameAndEndsTheRun) {
+    fs::remove(root / "Data" / "Darkness.bid");
+    RunResult result = run("key Right\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(has(result.errors, "Darkness.bid")) << result.errors;
+    EXPECT_TRUE(has(result.trace, "\"event\":\"error\""));
+}
+
+TEST_F(RunnerTest, AClickOnAHiddenControlIsIgnoredAndTraced) {
+    RunResult result = run("click Form2.Label5\n", "--start title");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_TRUE(has(result.trace, "\"event\":\"ignored\"")) << result.trace;
+    EXPECT_TRUE(has(result.dump, "\"loadRequested\":0"));
+}
+
+}  // namespace
+}  // namespace vy::app
