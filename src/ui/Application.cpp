@@ -38,10 +38,7 @@ Application::Application(platform::Platform& platform) : platform_(platform) {}
 
 Application::~Application() = default;
 
-void Application::beep() {
-    trace_.event("beep");
-    platform_.beep();
-}
+void Application::beep() { platform_.beep(); }
 
 std::shared_ptr<platform::Font> Application::font(const platform::FontRequest& request) {
     auto key = std::make_tuple(request.family, request.pointSize, request.bold);
@@ -77,7 +74,6 @@ void Application::runModalLoop(Form* form) {
 }
 
 void Application::endProgram(int exitCode) {
-    trace_.event("end", {{"code", std::int64_t{exitCode}}});
     throw EndProgram{exitCode};
 }
 

@@ -160,6 +160,8 @@ protected:
 private:
     void fit();
     void changed();
+    int chosenWidth_ = 0;     // the width the game gave it, which word wrap keeps
+    bool fitting_ = false;
     std::string caption_;
     Pixel foreColour_ = rgb(0, 0, 0);
     Pixel backColour_ = rgb(255, 255, 255);

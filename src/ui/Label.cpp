@@ -71,6 +71,8 @@ std::vector<std::string> Label::lines() const {
 }
 
 void Label::resized() {
+    if (fitting_) return;
+    chosenWidth_ = width();
     if (autoSize_ && wordWrap_) fit();
 }
 
@@ -81,13 +83,20 @@ void Label::changed() {
 
 void Label::fit() {
     if (!autoSize_) return;
+    struct Fitting {
+        bool& flag;
+        explicit Fitting(bool& f) : flag(f) { flag = true; }
+        ~Fitting() { flag = false; }
+    } fitting(fitting_);
     const int units = form().unitsPerPixel;
-    const std::vector<std::string> textLines = lines();
-    const int height = static_cast<int>(textLines.size()) * lineHeight() * units;
     if (wordWrap_) {
-        setHeight(height);
+        // Back to the width it was given, should an earlier fit without wrapping have changed it.
+        setWidth(chosenWidth_);
+        setHeight(static_cast<int>(lines().size()) * lineHeight() * units);
         return;
     }
+    const std::vector<std::string> textLines = lines();
+    const int height = static_cast<int>(textLines.size()) * lineHeight() * units;
     auto font = fontFor(*this, font_);
     int widest = 0;
     for (const std::string& line : textLines) widest = std::max(widest, font->textWidth(line));
