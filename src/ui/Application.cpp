@@ -73,9 +73,7 @@ void Application::runModalLoop(Form* form) {
     while (form->loaded() && form->visible()) step(platform::Never, LoopKind::Modal);
 }
 
-void Application::endProgram(int exitCode) {
-    throw EndProgram{exitCode};
-}
+void Application::endProgram(int exitCode) { throw EndProgram{exitCode}; }
 
 void Application::step(std::int64_t deadline, LoopKind kind) {
     (void)kind;  // the innermost loop is loops_.back(); context() reads it
@@ -213,9 +211,8 @@ void Application::ignored(std::string_view reason, const platform::Event& event)
             trace_.event("ignored", {{"reason", std::string(reason)}, {"key", keyOf(event)}});
             break;
         case platform::EventKind::MouseDown:
-            trace_.event("ignored", {{"reason", std::string(reason)},
-                                     {"x", std::int64_t{event.x}},
-                                     {"y", std::int64_t{event.y}}});
+            trace_.event("ignored",
+                         {{"reason", std::string(reason)}, {"x", std::int64_t{event.x}}, {"y", std::int64_t{event.y}}});
             break;
         default:
             trace_.event("ignored", {{"reason", std::string(reason)}, {"target", event.target}});

@@ -27,7 +27,8 @@ bool insideEllipse(platform::Rect r, int x, int y) {
 }  // namespace
 
 Canvas::Canvas(platform::PixelImage& target, platform::Rect clip, int unitsPerPixel)
-    : target_(target), clip_(intersect(clip, {0, 0, target.width, target.height})),
+    : target_(target),
+      clip_(intersect(clip, {0, 0, target.width, target.height})),
       unitsPerPixel_(std::max(1, unitsPerPixel)) {}
 
 platform::Rect Canvas::toPixels(platform::Rect units) const {
@@ -93,9 +94,8 @@ void Canvas::frameEllipse(platform::Rect r, Pixel colour) {
     // The ring: pixels inside the ellipse with a neighbour outside it.
     for (int y = area.y; y < area.y + area.height; ++y)
         for (int x = area.x; x < area.x + area.width; ++x)
-            if (insideEllipse(box, x, y) &&
-                (!insideEllipse(box, x - 1, y) || !insideEllipse(box, x + 1, y) ||
-                 !insideEllipse(box, x, y - 1) || !insideEllipse(box, x, y + 1)))
+            if (insideEllipse(box, x, y) && (!insideEllipse(box, x - 1, y) || !insideEllipse(box, x + 1, y) ||
+                                             !insideEllipse(box, x, y - 1) || !insideEllipse(box, x, y + 1)))
                 target_.at(x, y) = colour | Opaque;
 }
 

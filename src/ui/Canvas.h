@@ -24,7 +24,10 @@ public:
     void setClip(platform::Rect clip);
     platform::Rect clip() const { return clip_; }
     // Offset added to every drawing position (a picture box's inside).
-    void setOrigin(int x, int y) { originX_ = x; originY_ = y; }
+    void setOrigin(int x, int y) {
+        originX_ = x;
+        originY_ = y;
+    }
     int originX() const { return originX_; }
     int originY() const { return originY_; }
 

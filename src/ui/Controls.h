@@ -58,7 +58,10 @@ public:
     // Whether a click at a point of the form lands here (visible, enabled, inside, container visible).
     virtual bool hit(int formX, int formY) const;
     // Told where a click landed (form units) before onClick runs; a list box selects the row there.
-    virtual void clicked(int formX, int formY) { (void)formX; (void)formY; }
+    virtual void clicked(int formX, int formY) {
+        (void)formX;
+        (void)formY;
+    }
     // Takes keyboard focus (buttons and list boxes).
     virtual bool focusable() const { return false; }
 
@@ -160,7 +163,7 @@ protected:
 private:
     void fit();
     void changed();
-    int chosenWidth_ = 0;     // the width the game gave it, which word wrap keeps
+    int chosenWidth_ = 0;  // the width the game gave it, which word wrap keeps
     bool fitting_ = false;
     std::string caption_;
     Pixel foreColour_ = rgb(0, 0, 0);
@@ -178,9 +181,9 @@ public:
     void addItem(std::string text);
     void clear();
     const std::vector<std::string>& items() const { return items_; }
-    int topIndex() const { return topIndex_; }   // first visible item, 0-based
+    int topIndex() const { return topIndex_; }  // first visible item, 0-based
     void scrollTo(int topIndex);
-    int selected() const { return selected_; }    // -1 when none
+    int selected() const { return selected_; }  // -1 when none
     void setSelected(int index);
     FontSpec font{"Arial", 8.25, false};
     Pixel foreColour = rgb(0, 0, 0);
@@ -189,7 +192,7 @@ public:
     // Up, Down, Page keys move the selection and scroll; true when the key was used.
     bool handleKey(int virtualKey);
     int visibleRows() const;
-    int rowHeight() const;   // pixels
+    int rowHeight() const;  // pixels
     void clicked(int formX, int formY) override;
     void paint(Canvas& canvas) const override;
 
@@ -226,7 +229,7 @@ public:
     void setBorderColour(Pixel colour);
     Pixel fillColour() const { return fillColour_; }
     void setFillColour(Pixel colour);
-    bool filled() const { return filled_; }   // solid fill, or transparent inside
+    bool filled() const { return filled_; }  // solid fill, or transparent inside
     void setFilled(bool filled);
     DrawMode drawMode() const { return drawMode_; }
     void setDrawMode(DrawMode mode);
@@ -251,7 +254,7 @@ public:
     Pixel colour() const { return colour_; }
     void setPoints(int x1, int y1, int x2, int y2);
     void setColour(Pixel colour);
-    int thickness = 1;   // pixels
+    int thickness = 1;  // pixels
     void paint(Canvas& canvas) const override;
     bool hit(int, int) const override { return false; }
 

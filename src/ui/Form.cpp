@@ -165,8 +165,8 @@ void Form::invalidate(platform::Rect area) {
     const int top = floorDivide(area.y, unitsPerPixel);
     const int right = ceilDivide(area.x + area.width, unitsPerPixel);
     const int bottom = ceilDivide(area.y + area.height, unitsPerPixel);
-    const platform::Rect pixels = intersect({left, top, right - left, bottom - top},
-                                            {0, 0, pixelWidth(), pixelHeight()});
+    const platform::Rect pixels =
+        intersect({left, top, right - left, bottom - top}, {0, 0, pixelWidth(), pixelHeight()});
     dirty_ = unite(dirty_, pixels);
 }
 
@@ -225,7 +225,8 @@ void Form::deliverKeyDown(int keyCode, int shift, bool repeat) {
         if (!ring.empty()) {
             auto at = std::find(ring.begin(), ring.end(), focused_);
             std::size_t index = at == ring.end() ? 0 : static_cast<std::size_t>(at - ring.begin());
-            if (at != ring.end()) index = (shift & 1) ? (index + ring.size() - 1) % ring.size() : (index + 1) % ring.size();
+            if (at != ring.end())
+                index = (shift & 1) ? (index + ring.size() - 1) % ring.size() : (index + 1) % ring.size();
             setFocus(ring[index]);
             return;
         }

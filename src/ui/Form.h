@@ -32,13 +32,13 @@ public:
 
     // Design settings, set in the constructor.
     std::string caption;
-    int width = 0;                  // client size in the form's units
+    int width = 0;  // client size in the form's units
     int height = 0;
     Border border = Border::Fixed;
     bool showInTaskbar = true;
     bool keyPreview = false;
     Pixel backColour = rgb(0, 0, 0);
-    int unitsPerPixel = 1;          // 15 on a form measured in 1/15 pixel
+    int unitsPerPixel = 1;  // 15 on a form measured in 1/15 pixel
 
     int pixelWidth() const { return width / unitsPerPixel; }
     int pixelHeight() const { return height / unitsPerPixel; }
@@ -62,8 +62,14 @@ public:
     // Event handlers, overridden by the game's forms.
     virtual void onLoad() {}
     virtual void onUnload() {}
-    virtual void onKeyDown(int keyCode, int shift) { (void)keyCode; (void)shift; }
-    virtual void onKeyUp(int keyCode, int shift) { (void)keyCode; (void)shift; }
+    virtual void onKeyDown(int keyCode, int shift) {
+        (void)keyCode;
+        (void)shift;
+    }
+    virtual void onKeyUp(int keyCode, int shift) {
+        (void)keyCode;
+        (void)shift;
+    }
 
     // Controls and timers, in creation order.
     const std::vector<Control*>& controls() const { return controls_; }

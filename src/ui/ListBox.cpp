@@ -10,7 +10,7 @@
 namespace vy::ui {
 
 namespace {
-constexpr int Inset = 2;            // the sunken border
+constexpr int Inset = 2;  // the sunken border
 constexpr int ScrollBarWidth = 16;
 constexpr Pixel Highlight = rgb(0, 0, 128);
 constexpr Pixel HighlightText = rgb(255, 255, 255);
@@ -138,7 +138,8 @@ void ListBox::paint(Canvas& canvas) const {
     canvas.setClip(boxClip);
 
     if (scrolls) {
-        const platform::Rect bar{r.x + r.width - Inset - ScrollBarWidth, r.y + Inset, ScrollBarWidth, r.height - 2 * Inset};
+        const platform::Rect bar{r.x + r.width - Inset - ScrollBarWidth, r.y + Inset, ScrollBarWidth,
+                                 r.height - 2 * Inset};
         canvas.fillRect(bar, Track);
         const int thumbHeight = std::max(8, bar.height * rows / count);
         const int travel = bar.height - thumbHeight;

@@ -22,9 +22,12 @@ const FontSpec BoxFont{"Arial", 9, false};
 
 const char* iconName(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Information: return "information";
-        case MessageIcon::Critical: return "critical";
-        case MessageIcon::None: break;
+        case MessageIcon::Information:
+            return "information";
+        case MessageIcon::Critical:
+            return "critical";
+        case MessageIcon::None:
+            break;
     }
     return "none";
 }
@@ -47,8 +50,10 @@ public:
             canvas.fillEllipse(r, rgb(200, 0, 0));
             const int inset = r.width * 3 / 10;
             const int thickness = std::max(2, r.width / 10);
-            canvas.drawLine(r.x + inset, r.y + inset, r.x + r.width - 1 - inset, r.y + r.height - 1 - inset, white, thickness);
-            canvas.drawLine(r.x + r.width - 1 - inset, r.y + inset, r.x + inset, r.y + r.height - 1 - inset, white, thickness);
+            canvas.drawLine(r.x + inset, r.y + inset, r.x + r.width - 1 - inset, r.y + r.height - 1 - inset, white,
+                            thickness);
+            canvas.drawLine(r.x + r.width - 1 - inset, r.y + inset, r.x + inset, r.y + r.height - 1 - inset, white,
+                            thickness);
         }
     }
 
@@ -59,7 +64,11 @@ private:
 class MessageBoxForm : public Form {
 public:
     MessageBoxForm(Application& application, const std::string& text, const std::string& title, MessageIcon icon)
-        : Form(application, "MessageBox"), text_(text), title_(title), icon_(*this, icon), label_(*this, "Text"),
+        : Form(application, "MessageBox"),
+          text_(text),
+          title_(title),
+          icon_(*this, icon),
+          label_(*this, "Text"),
           ok_(*this, "OK") {
         caption = title.empty() ? DefaultTitle : title;
         showInTaskbar = false;

@@ -14,8 +14,7 @@ PictureHandle PictureLibrary::load(const std::string& path) {
     auto found = decoded_.find(resolved);
     if (found == decoded_.end()) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(resolved, error))
-            throw FileError(path, 0, "the picture file is missing");
+        if (!std::filesystem::is_regular_file(resolved, error)) throw FileError(path, 0, "the picture file is missing");
         std::string problem;
         std::optional<platform::PixelImage> image = platform::decodeImageFile(resolved, problem);
         if (!image || image->width <= 0 || image->height <= 0)

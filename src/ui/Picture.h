@@ -10,8 +10,8 @@
 namespace vy::ui {
 
 struct Picture {
-    std::string path;                                        // as the game composed it
-    std::shared_ptr<const platform::PixelImage> pixels;      // shared between loads of one file
+    std::string path;                                    // as the game composed it
+    std::shared_ptr<const platform::PixelImage> pixels;  // shared between loads of one file
 };
 using PictureHandle = std::shared_ptr<const Picture>;
 

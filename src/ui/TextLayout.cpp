@@ -33,7 +33,8 @@ std::string breakWord(std::string_view word, int maxWidth, const TextMeasure& wi
     return piece;
 }
 
-void wrapParagraph(std::string_view paragraph, int maxWidth, const TextMeasure& width, std::vector<std::string>& lines) {
+void wrapParagraph(std::string_view paragraph, int maxWidth, const TextMeasure& width,
+                   std::vector<std::string>& lines) {
     std::string line;
     std::size_t i = 0;
     bool lineHasWord = false;
@@ -79,7 +80,8 @@ std::vector<std::string> splitLines(std::string_view text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.emplace_back(line);
         if (end == std::string_view::npos) break;

@@ -63,14 +63,14 @@ TEST_F(ApplicationTest, TimedWaitInsideAModalFormHoldsInputBack) {
     std::vector<std::pair<int, std::int64_t>> delivered;
     dialog.keyHandler = [&](int key, int) {
         delivered.emplace_back(key, app.nowMs());
-        if (key == ui::vk::Space) waitTill(400);   // a jingle playing out
+        if (key == ui::vk::Space) waitTill(400);  // a jingle playing out
         if (key == ui::vk::Enter) dialog.unload();
     };
     game.keyHandler = [&](int, int) { dialog.showModal(); };
     game.show();
-    platform.keyDown(10, ui::vk::Up);       // opens the dialogue
+    platform.keyDown(10, ui::vk::Up);  // opens the dialogue
     platform.keyDown(50, ui::vk::Space);
-    platform.keyDown(100, ui::vk::Enter);   // comes while the jingle plays
+    platform.keyDown(100, ui::vk::Enter);  // comes while the jingle plays
     ui::Timer during(dialog, "Timer1", 150, true);
     std::vector<std::int64_t> ticks;
     during.onTick = [&] { ticks.push_back(app.nowMs()); };
@@ -101,10 +101,10 @@ TEST_F(ApplicationTest, KeysGoToTheTopModalFormAndDisabledFormsIgnoreThem) {
         if (key == ui::vk::Enter) dialog.hide();
     };
     platform.keyDown(10, ui::vk::Up);
-    platform.keyDown(20, ui::vk::Left);          // to the dialogue
-    platform.click(30, "FrmGame.Command1");      // not the modal form
-    platform.keyDown(40, ui::vk::Escape);        // the dialogue disables itself
-    platform.keyDown(50, ui::vk::Right);         // ignored: the modal form is disabled, not passed down
+    platform.keyDown(20, ui::vk::Left);      // to the dialogue
+    platform.click(30, "FrmGame.Command1");  // not the modal form
+    platform.keyDown(40, ui::vk::Escape);    // the dialogue disables itself
+    platform.keyDown(50, ui::vk::Right);     // ignored: the modal form is disabled, not passed down
     platform.queue(60, [] {
         platform::Event e;
         e.kind = platform::EventKind::KeyDown;
@@ -118,7 +118,7 @@ TEST_F(ApplicationTest, KeysGoToTheTopModalFormAndDisabledFormsIgnoreThem) {
         dialog.setEnabled(true);
         dialog.hide();
     };
-    platform.keyDown(80, ui::vk::Down);          // game window still disabled
+    platform.keyDown(80, ui::vk::Down);  // game window still disabled
     platform.click(85, "FrmGame.Command1");
     runTill(90);
     game.setEnabled(true);
@@ -132,9 +132,10 @@ TEST_F(ApplicationTest, KeysGoToTheTopModalFormAndDisabledFormsIgnoreThem) {
     EXPECT_EQ(trace.matching({"\"event\":\"ignored\"", "\"key\":13"}).size(), 1u);
     EXPECT_EQ(trace.matching({"\"event\":\"ignored\"", "\"key\":40"}).size(), 1u);
     EXPECT_EQ(trace.matching({"\"event\":\"ignored\"", "FrmGame.Command1"}).size(), 2u);
-    EXPECT_EQ(trace.matching({"\"t\":20,\"event\":\"input\",\"kind\":\"keydown\",\"key\":37,\"form\":\"FrmTransmission\""})
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        trace.matching({"\"t\":20,\"event\":\"input\",\"kind\":\"keydown\",\"key\":37,\"form\":\"FrmTransmission\""})
+            .size(),
+        1u);
     EXPECT_EQ(trace.matching({"\"name\":\"FrmGame\",\"action\":\"disable\""}).size(), 1u);
 }
 
@@ -214,7 +215,7 @@ TEST_F(ApplicationTest, MouseClicksReachOnlyTheTopModalForm) {
         dialog.showModal();
     };
     platform.mouseDown(10, game.window(), 10, 10);
-    platform.mouseDown(20, 2, 10, 10);   // the dialogue's window comes second
+    platform.mouseDown(20, 2, 10, 10);  // the dialogue's window comes second
     platform.mouseDown(30, game.window(), 10, 10);
     runTill(40);
     EXPECT_EQ(dialogClicks, 1);

@@ -36,13 +36,13 @@ TEST_F(FormInputTest, FirstFocusableControlHasTheFocusAndEnterPressesTheDefaultB
     EXPECT_EQ(form.focusedControl(), &list);
     key(ui::vk::Enter);
     form.setFocus(&other);
-    key(ui::vk::Enter);   // wherever the focus is
-    key(ui::vk::Space);   // the focused button
+    key(ui::vk::Enter);  // wherever the focus is
+    key(ui::vk::Space);  // the focused button
     EXPECT_EQ(pressed, (std::vector<std::string>{"ok", "ok", "other"}));
     EXPECT_TRUE(form.keys.empty());
 
     ok.setVisible(false);
-    key(ui::vk::Enter);   // no default button that can be pressed: the form has it
+    key(ui::vk::Enter);  // no default button that can be pressed: the form has it
     EXPECT_EQ(form.keys, std::vector<int>{ui::vk::Enter});
 }
 
@@ -61,9 +61,9 @@ TEST_F(FormInputTest, FocusedListBoxTakesTheArrowAndPageKeys) {
         {ui::vk::Down, 1, 0},
         {ui::vk::Up, 0, 0},
         {ui::vk::Up, 0, 0},
-        {ui::vk::PageDown, rows - 1, 0},                    // to the foot of the page first
-        {ui::vk::PageDown, 2 * rows - 2, rows - 1},         // then a page on
-        {ui::vk::PageUp, rows - 1, rows - 1},               // to the head of the page
+        {ui::vk::PageDown, rows - 1, 0},             // to the foot of the page first
+        {ui::vk::PageDown, 2 * rows - 2, rows - 1},  // then a page on
+        {ui::vk::PageUp, rows - 1, rows - 1},        // to the head of the page
         {ui::vk::PageUp, 0, 0},
     };
     for (const Step& step : steps) {
@@ -108,7 +108,7 @@ TEST(FormClickTest, TopmostVisibleEnabledControlTakesTheClick) {
     TestPlatform platform;
     ui::Application app{platform};
     TestForm form{app, "Form4", 1500, 1500};
-    form.unitsPerPixel = 15;   // positions in 1/15 pixel
+    form.unitsPerPixel = 15;  // positions in 1/15 pixel
     std::vector<std::string> clicks;
     ui::ImageCell under(form, "Image1");
     ui::ImageCell over(form, "Image2");
@@ -118,8 +118,8 @@ TEST(FormClickTest, TopmostVisibleEnabledControlTakesTheClick) {
     under.move(0, 0, 600, 600);
     over.move(300, 300, 600, 600);
     box.move(750, 750, 450, 450);
-    inBox.move(150, 150, 600, 600);   // reaches past the box, which clips it
-    shape.move(0, 0, 1500, 1500);     // shapes never take clicks
+    inBox.move(150, 150, 600, 600);  // reaches past the box, which clips it
+    shape.move(0, 0, 1500, 1500);    // shapes never take clicks
     for (ui::Control* c : std::initializer_list<ui::Control*>{&under, &over, &box, &inBox})
         c->onClick = [&clicks, c] { clicks.push_back(c->name()); };
     form.show();
@@ -129,8 +129,8 @@ TEST(FormClickTest, TopmostVisibleEnabledControlTakesTheClick) {
         const char* expected;
     };
     const std::vector<Case> cases = {
-        {5, 5, "Image1"},      {25, 25, "Image2"},   {55, 55, "Picture1"},
-        {65, 65, "Image3"},    {79, 79, "Image3"},   {85, 85, ""},   // outside the box: clipped away
+        {5, 5, "Image1"},   {25, 25, "Image2"}, {55, 55, "Picture1"},
+        {65, 65, "Image3"}, {79, 79, "Image3"}, {85, 85, ""},  // outside the box: clipped away
     };
     for (const Case& c : cases) {
         clicks.clear();

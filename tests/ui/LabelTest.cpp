@@ -27,8 +27,8 @@ TEST_F(LabelTest, LineHeightFollowsThePointSizeWhateverFontStandsIn) {
         double points;
         int lineHeight;
     };
-    for (const Case& c : std::vector<Case>{{"Calisto MT", 30, 46}, {"Arial", 8.25, 13}, {"Fixedsys", 9, 14},
-                                           {"No Such Family", 12, 18}}) {
+    for (const Case& c : std::vector<Case>{
+             {"Calisto MT", 30, 46}, {"Arial", 8.25, 13}, {"Fixedsys", 9, 14}, {"No Such Family", 12, 18}}) {
         label.setFont({c.family, c.points, false});
         EXPECT_EQ(label.lineHeight(), c.lineHeight) << c.family;
     }

@@ -51,9 +51,10 @@ TEST_F(MessageBoxTest, EnterSpaceOrAScriptedClickCloseIt) {
     for (const Case& c : cases) {
         closedAt = -1;
         const std::int64_t start = app.nowMs();
-        platform.keyDown(start + 20, ui::vk::Left);   // goes to the box, which ignores it
+        platform.keyDown(start + 20, ui::vk::Left);  // goes to the box, which ignores it
         c.close(platform, start + 40);
-        const ui::OpenMessageBox seen = openDuringKey("Game over.\r\nBetter luck next time.", "", ui::MessageIcon::Critical);
+        const ui::OpenMessageBox seen =
+            openDuringKey("Game over.\r\nBetter luck next time.", "", ui::MessageIcon::Critical);
         EXPECT_EQ(closedAt, start + 40) << c.how;
         EXPECT_TRUE(seen.open) << c.how;
         EXPECT_EQ(seen.title, "") << c.how;
@@ -66,8 +67,9 @@ TEST_F(MessageBoxTest, EnterSpaceOrAScriptedClickCloseIt) {
     }
     ASSERT_FALSE(platform.windows.empty());
     EXPECT_EQ(platform.windows[1].title, "Veyrune 2½") << "an empty title gives the game's name";
-    EXPECT_EQ(trace.matching({"\"event\":\"msgbox\",\"text\":\"Game over.\\u000d\\u000aBetter luck next time.\","
-                              "\"title\":\"\",\"icon\":\"critical\""})
+    EXPECT_EQ(trace
+                  .matching({"\"event\":\"msgbox\",\"text\":\"Game over.\\u000d\\u000aBetter luck next time.\","
+                             "\"title\":\"\",\"icon\":\"critical\""})
                   .size(),
               3u);
 }
@@ -78,8 +80,11 @@ TEST_F(MessageBoxTest, SizedToItsTextAndIconWithTheButtonCentred) {
     platform.keyDown(150, ui::vk::Enter);
     game.unload();
     game.keys.clear();
-    const std::string longLine = "The gate of the Water world opens only when all four switches are down, and stays so.";
-    game.keyHandler = [&](int, int) { ui::messageBox(app, longLine + "\r\n" + longLine, "Hint", ui::MessageIcon::Information); };
+    const std::string longLine =
+        "The gate of the Water world opens only when all four switches are down, and stays so.";
+    game.keyHandler = [&](int, int) {
+        ui::messageBox(app, longLine + "\r\n" + longLine, "Hint", ui::MessageIcon::Information);
+    };
     game.show();
     platform.keyDown(110, ui::vk::Up);
     runUntil(app, 200);

@@ -2,10 +2,10 @@
 // clear errors for files that are missing or are not pictures.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <vector>
 
 #include "base/FileError.h"
@@ -43,11 +43,11 @@ void writeBmp(const fs::path& path) {
     put32(2835);
     put32(0);
     put32(0);
-    const std::vector<std::uint8_t> rows = {255, 0, 0, 255, 255, 255, 0, 0,    // blue, white (bottom row)
-                                            0, 0, 255, 0, 255, 0, 0, 0};       // red, green (top row), BGR
+    const std::vector<std::uint8_t> rows = {255, 0, 0,   255, 255, 255, 0, 0,   // blue, white (bottom row)
+                                            0,   0, 255, 0,   255, 0,   0, 0};  // red, green (top row), BGR
     bytes.insert(bytes.end(), rows.begin(), rows.end());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 struct PictureTest : ::testing::Test {

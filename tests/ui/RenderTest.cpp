@@ -43,7 +43,7 @@ TEST_F(RenderTest, ShapeDrawModesOverAKnownBackground) {
     struct Case {
         ui::ShapeKind kind;
         ui::DrawMode mode;
-        Pixel centreLeft, centreRight, corner;   // (15, 20), (25, 20), (11, 11)
+        Pixel centreLeft, centreRight, corner;  // (15, 20), (25, 20), (11, 11)
     };
     const std::vector<Case> cases = {
         {ui::ShapeKind::Rectangle, ui::DrawMode::Invert, inverted(Red), inverted(Back), inverted(Red)},
@@ -109,7 +109,7 @@ TEST_F(RenderTest, PictureBoxPaintsItsChildrenInsideIt) {
     ui::Shape child(form, "Shape2", &box);
     box.move(20, 0, 10, 10);
     box.setBackColour(rgb(50, 50, 50));
-    child.move(5, 5, 20, 20);   // relative to the box; reaches out of it
+    child.move(5, 5, 20, 20);  // relative to the box; reaches out of it
     child.setDrawMode(ui::DrawMode::Blackness);
     form.show();
     EXPECT_EQ(at(21, 1), rgb(50, 50, 50));
@@ -128,7 +128,7 @@ TEST(RenderUnitsTest, FormUnitsAreConvertedToPixels) {
     form.unitsPerPixel = 15;
     form.backColour = Back;
     ui::Shape shape(form, "Shape1");
-    shape.move(150, 300, 150, 75);   // pixels (10, 20) to (19, 24)
+    shape.move(150, 300, 150, 75);  // pixels (10, 20) to (19, 24)
     shape.setDrawMode(ui::DrawMode::Blackness);
     ui::Line line(form, "Line1", 0, 450, 585, 450, rgb(255, 0, 0));
     line.thickness = 3;

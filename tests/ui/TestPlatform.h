@@ -16,7 +16,7 @@ using platform::Event;
 using platform::EventKind;
 
 struct WaitRecord {
-    std::int64_t at;        // the clock when the wait began
+    std::int64_t at;  // the clock when the wait began
     std::int64_t deadline;
     bool timedWait;
 };

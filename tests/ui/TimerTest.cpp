@@ -36,9 +36,9 @@ TEST_F(TimerTest, TicksInDueOrderWithTiesInCreationOrder) {
     for (ui::Timer* t : {&slow, &fastA, &fastB}) record(*t);
     form.load();
     waitTill(500);
-    const Ticks expected = {{"FastA", 100}, {"FastB", 100}, {"FastA", 200}, {"FastB", 200}, {"Slow", 250},
-                            {"FastA", 300}, {"FastB", 300}, {"FastA", 400}, {"FastB", 400}, {"Slow", 500},
-                            {"FastA", 500}, {"FastB", 500}};
+    const Ticks expected = {{"FastA", 100}, {"FastB", 100}, {"FastA", 200}, {"FastB", 200},
+                            {"Slow", 250},  {"FastA", 300}, {"FastB", 300}, {"FastA", 400},
+                            {"FastB", 400}, {"Slow", 500},  {"FastA", 500}, {"FastB", 500}};
     EXPECT_EQ(ticks, expected);
 }
 
@@ -47,14 +47,14 @@ TEST_F(TimerTest, PeriodCountsFromEnableAndRestartsAfterDisable) {
     record(timer);
     form.load();
     waitTill(30);
-    timer.setEnabled(true);   // due at 130, 230, ...
+    timer.setEnabled(true);  // due at 130, 230, ...
     waitTill(250);
-    timer.setEnabled(true);   // already on: nothing changes
+    timer.setEnabled(true);  // already on: nothing changes
     waitTill(340);
     timer.setEnabled(false);
-    timer.setEnabled(true);   // from 340: due at 440
+    timer.setEnabled(true);  // from 340: due at 440
     waitTill(450);
-    timer.setInterval(20);    // from 450: due at 470
+    timer.setInterval(20);  // from 450: due at 470
     waitTill(480);
     const Ticks expected = {{"Timer1", 130}, {"Timer1", 230}, {"Timer1", 330}, {"Timer1", 440}, {"Timer1", 470}};
     EXPECT_EQ(ticks, expected);
@@ -82,7 +82,7 @@ TEST_F(TimerTest, HandlerThatLetsEventsRunIsNotReentered) {
     outer.onTick = [&] {
         ticks.emplace_back("Outer", app.nowMs());
         deepest = std::max(deepest, ++depth);
-        if (std::exchange(first, false)) waitTill(200);   // ticks of other timers go on meanwhile
+        if (std::exchange(first, false)) waitTill(200);  // ticks of other timers go on meanwhile
         app.doEvents();
         --depth;
     };
@@ -90,9 +90,9 @@ TEST_F(TimerTest, HandlerThatLetsEventsRunIsNotReentered) {
     waitTill(260);
     EXPECT_EQ(deepest, 1);
     // Outer ticks at 50, then once, late, when its handler has returned at 200, then on its own beat.
-    const Ticks expected = {{"Inner", 30},  {"Outer", 50},  {"Inner", 60},  {"Inner", 90}, {"Inner", 120},
-                            {"Inner", 150}, {"Inner", 180}, {"Outer", 200}, {"Inner", 210}, {"Inner", 240},
-                            {"Outer", 250}};
+    const Ticks expected = {{"Inner", 30},  {"Outer", 50},  {"Inner", 60},  {"Inner", 90},
+                            {"Inner", 120}, {"Inner", 150}, {"Inner", 180}, {"Outer", 200},
+                            {"Inner", 210}, {"Inner", 240}, {"Outer", 250}};
     EXPECT_EQ(ticks, expected);
 }
 
@@ -106,14 +106,14 @@ TEST_F(TimerTest, TimersTickOnlyWhileTheirFormIsLoaded) {
     waitTill(250);
     EXPECT_TRUE(ticks.empty()) << "the form is not loaded yet";
 
-    form.load();   // periods start now: 350, 450
+    form.load();  // periods start now: 350, 450
     disabledByCode.setEnabled(true);
     waitTill(360);
     form.unload();
     EXPECT_FALSE(timer.enabled());
     EXPECT_FALSE(disabledByCode.enabled());
     waitTill(700);
-    form.load();   // the timer made enabled comes back on; the other stays off
+    form.load();  // the timer made enabled comes back on; the other stays off
     waitTill(820);
     const Ticks expected = {{"Timer1", 350}, {"Timer2", 350}, {"Timer1", 800}};
     EXPECT_EQ(ticks, expected);

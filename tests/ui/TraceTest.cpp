@@ -18,21 +18,22 @@ TEST(TraceTest, JsonQuoteEscapes) {
         {"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
         {"line\r\nnext\ttab", "\"line\\u000d\\u000anext\\u0009tab\""},
         {std::string("nul\0!", 5), "\"nul\\u0000!\""},
-        {"Veyrune 2½ – ✓ 𝄞", "\"Veyrune 2½ – ✓ 𝄞\""},   // UTF-8 passes through
-        {"Veyrune 2\xBD", "\"Veyrune 2\\u00bd\""},          // a Latin-1 byte is that character
-        {"cut \xE2\x82", "\"cut \\u00e2\\u0082\""},          // a sequence cut short
-        {"\xC0\xAF", "\"\\u00c0\\u00af\""},                 // overlong
+        {"Veyrune 2½ – ✓ 𝄞", "\"Veyrune 2½ – ✓ 𝄞\""},  // UTF-8 passes through
+        {"Veyrune 2\xBD", "\"Veyrune 2\\u00bd\""},     // a Latin-1 byte is that character
+        {"cut \xE2\x82", "\"cut \\u00e2\\u0082\""},    // a sequence cut short
+        {"\xC0\xAF", "\"\\u00c0\\u00af\""},            // overlong
     };
     for (const Case& c : cases) EXPECT_EQ(ui::jsonQuote(c.text), c.quoted) << c.text;
 }
 
 TEST(TraceTest, OneObjectPerLineWithFieldsInOrder) {
     ui::Trace trace;
-    trace.event("silent");   // no sink yet: nothing written, nothing fails
+    trace.event("silent");  // no sink yet: nothing written, nothing fails
     std::ostringstream out;
     std::int64_t now = 1250;
     trace.setSink(&out, [&] { return now; });
-    trace.event("input", {{"kind", std::string("keydown")}, {"key", std::int64_t{37}}, {"form", std::string("FrmGame")}});
+    trace.event("input",
+                {{"kind", std::string("keydown")}, {"key", std::int64_t{37}}, {"form", std::string("FrmGame")}});
     now = 1300;
     trace.event("music", {{"position", 1.5}, {"loop", true}});
     trace.event("end");
