@@ -299,16 +299,36 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
         count(4, 4, "plot C x y");
         canvas.plot(num(2), num(3), colour(1));
     } else if (op == "noise") {
-        count(4, 8, "noise RAMP percent seed [x y w h]");
+        // "on CHARS" at the end limits the noise to pixels that show one of those colours.
+        std::vector<std::uint32_t> only;
+        std::size_t end = w.size();
+        if (w.size() >= 2 && w[w.size() - 2] == "on") {
+            only = ramp(w.size() - 1);
+            end -= 2;
+        }
+        if (end < 4 || end > 8) fail(line, "expected \"noise RAMP percent seed [x y w h] [on CHARS]\"");
         const auto colours = ramp(1);
         const double chance = num(2) / 100.0;
         Random random(std::uint32_t(num(3)));
-        const Region r = region(4);
+        Region r{-canvas.originX, -canvas.originY, image.width, image.height};
+        if (end == 8) r = Region{num(4), num(5), num(6), num(7)};
+        else if (end != 4) fail(line, "a region is four numbers: x y w h");
         for (int y = 0; y < r.height; ++y)
             for (int x = 0; x < r.width; ++x) {
                 const double roll = random.unit();
                 const std::uint32_t pick = random.next();
-                if (roll < chance) canvas.plot(r.x + x, r.y + y, colours[pick % colours.size()]);
+                if (roll >= chance) continue;
+                if (!only.empty()) {
+                    int px = r.x + x + canvas.originX, py = r.y + y + canvas.originY;
+                    if (canvas.wrap) {
+                        px = ((px % image.width) + image.width) % image.width;
+                        py = ((py % image.height) + image.height) % image.height;
+                    }
+                    if (!image.contains(px, py) ||
+                        std::find(only.begin(), only.end(), image.at(px, py)) == only.end())
+                        continue;
+                }
+                canvas.plot(r.x + x, r.y + y, colours[pick % colours.size()]);
             }
     } else if (op == "scatter") {
         count(4, 8, "scatter SPRITE count seed [x y w h]");

@@ -11,7 +11,8 @@
 //   poly RAMP x y x y ...      a filled polygon (gradient from top to bottom)
 //   polyline C x y x y ...     connected lines
 //   plot C x y                 one pixel
-//   noise RAMP percent seed [x y w h]    random pixels from RAMP (a fixed seed, so the same every build)
+//   noise RAMP percent seed [x y w h] [on CHARS]   random pixels from RAMP (a fixed seed, so the
+//                              same every build), optionally only over pixels of the colours CHARS
 //   scatter SPRITE count seed [x y w h]  the sprite at random places
 //   sprite NAME x y [flipx] [flipy] [scale N]
 //   grid x y                   inline pixel rows follow ("." leaves a pixel alone), then "end"
