@@ -47,9 +47,10 @@ public:
     bool visible() const { return visible_; }
     bool enabled() const { return enabled_; }
 
-    // Loads the form (onLoad) if it is not loaded.
+    // Loads the form (onLoad) if it is not loaded. A load starts it enabled and starts its enabled
+    // timers' periods.
     void load();
-    // Unloads it: hidden, timers stopped, onUnload, window gone. Ends a modal show of it.
+    // Unloads it: onUnload, then hidden, timers stopped, window gone. Ends a modal show of it.
     void unload();
     // Shows it modeless, loading it first if needed.
     void show();
@@ -87,10 +88,14 @@ public:
     const platform::PixelImage& framebuffer() const { return framebuffer_; }
     platform::WindowId window() const { return window_; }
 
-    // Input from the application (after focus and enabled checks).
+    // Input from the application (after focus and enabled checks). A key goes first to onKeyDown when
+    // the form previews keys; then Enter presses the default button wherever the focus is, Space
+    // presses a focused button, a focused list box takes the arrow and page keys, Tab moves the focus;
+    // every other key goes to onKeyDown. shift: 1 Shift, 2 Ctrl, 4 Alt.
     void deliverKeyDown(int keyCode, int shift, bool repeat);
     void deliverKeyUp(int keyCode, int shift);
-    // A click at a point in form pixels; true when it landed on a control.
+    // A click at a point in form pixels; true when it landed on a control: the topmost visible,
+    // enabled one there (shapes and lines never take clicks).
     bool deliverClick(int pixelX, int pixelY);
 
     // Called by controls and timers.
