@@ -88,6 +88,10 @@ struct BmpCase {
     RowOrder order;
 };
 
+void PrintTo(const BmpCase& c, std::ostream* out) {
+    *out << c.bitsPerPixel << " bpp" << (c.order == RowOrder::TopDown ? ", top-down" : "");
+}
+
 class BmpDecoding : public ::testing::TestWithParam<BmpCase> {};
 
 TEST_P(BmpDecoding, GivesOpaquePixelsOfThePattern) {

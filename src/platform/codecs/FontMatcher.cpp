@@ -54,8 +54,21 @@ int rankOfFormat(FcPattern* candidate) {
     return (format == "TrueType" || format == "CFF") ? 0 : 1;
 }
 
+// Fontconfig is started on the first search and shut down when the program ends, so that leak
+// checkers see its configuration freed.
+bool fontconfigReady() {
+    struct Library {
+        bool ready = FcInit() == FcTrue;
+        ~Library() {
+            if (ready) FcFini();
+        }
+    };
+    static const Library library;
+    return library.ready;
+}
+
 std::optional<FontFile> search(const char* requestFamily, std::string_view wanted, FontWeight weight) {
-    if (!FcInit()) return std::nullopt;
+    if (!fontconfigReady()) return std::nullopt;
     std::unique_ptr<FcPattern, PatternDeleter> pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(requestFamily));
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, weight == FontWeight::Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

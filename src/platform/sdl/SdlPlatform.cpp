@@ -17,6 +17,21 @@
 #include "platform/sdl/QuietSound.h"
 #include "platform/sdl/VirtualKeys.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VY_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VY_LEAK_CHECKED 1
+#endif
+
+#ifdef VY_LEAK_CHECKED
+// The desktop-bus library SDL's video start-up uses keeps a read buffer it never frees, even after
+// SDL_Quit; the leak checker is told so, rather than every program that opens a window failing.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace vy::platform {
 
 namespace {
@@ -529,6 +544,8 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : state_(std::make_unique<S
 SdlPlatform::~SdlPlatform() {
     state_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last user of SDL shuts it down whole, which also closes its desktop-bus connection.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 std::int64_t SdlPlatform::nowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
