@@ -40,7 +40,8 @@ long inkOf(const PixelImage& mask) {
 }
 
 TEST(Fonts, BoldIsHeavierAndHeavyFamiliesAreAlwaysBold) {
-    EXPECT_GT(openFont({"Arial", 12, true})->textWidth("Veyrune"), openFont({"Arial", 12, false})->textWidth("Veyrune"));
+    EXPECT_GT(openFont({"Arial", 12, true})->textWidth("Veyrune"),
+              openFont({"Arial", 12, false})->textWidth("Veyrune"));
     long regular = inkOf(openFont({"Lucida Console", 12, false})->renderLine("Fixedsys"));
     long bold = inkOf(openFont({"Lucida Console", 12, true})->renderLine("Fixedsys"));
     EXPECT_GT(bold, regular * 5 / 4);

@@ -66,9 +66,15 @@ std::vector<unsigned char> makeBmp(int bitsPerPixel, RowOrder order = RowOrder::
             int index = colourIndexAt(x, y, colours);
             Pixel p = palette[index];
             switch (bitsPerPixel) {
-                case 1: line[x / 8] |= static_cast<unsigned char>(index << (7 - x % 8)); break;
-                case 4: line[x / 2] |= static_cast<unsigned char>(index << (x % 2 == 0 ? 4 : 0)); break;
-                case 8: line[x] = static_cast<unsigned char>(index); break;
+                case 1:
+                    line[x / 8] |= static_cast<unsigned char>(index << (7 - x % 8));
+                    break;
+                case 4:
+                    line[x / 2] |= static_cast<unsigned char>(index << (x % 2 == 0 ? 4 : 0));
+                    break;
+                case 8:
+                    line[x] = static_cast<unsigned char>(index);
+                    break;
                 default: {
                     int bytes = bitsPerPixel / 8;
                     line[x * bytes + 0] = static_cast<unsigned char>(p & 255);

@@ -119,8 +119,6 @@ std::optional<FontFile> findInstalledFont(std::string_view family, FontWeight we
     return search(name.c_str(), name, weight);
 }
 
-std::optional<FontFile> findAnyFont(FontWeight weight) {
-    return search("sans-serif", {}, weight);
-}
+std::optional<FontFile> findAnyFont(FontWeight weight) { return search("sans-serif", {}, weight); }
 
 }  // namespace vy::platform

@@ -12,8 +12,8 @@ namespace vy::platform {
 struct FontFile {
     std::string path;
     int faceIndex = 0;
-    std::string family;     // the installed family's own name
-    bool bold = false;      // whether the face itself is bold (else the bold must be synthesised)
+    std::string family;  // the installed family's own name
+    bool bold = false;   // whether the face itself is bold (else the bold must be synthesised)
 };
 
 // The installed face of exactly this family, nearest to the weight.

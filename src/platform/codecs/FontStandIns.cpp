@@ -17,8 +17,9 @@ struct TableRow {
 constexpr auto bold = StandInWeight::AlwaysBold;
 constexpr auto asRequested = StandInWeight::AsRequested;
 
-// family               stand-ins, best first                                    why
 const std::vector<TableRow>& table() {
+    // clang-format off
+    // family               stand-ins, best first                                    why
     static const std::vector<TableRow> rows = {
         {"Calisto MT",       {{"P052", asRequested}, {"C059", asRequested}, {"DejaVu Serif", asRequested}}},  // bookish old-style serif
         {"Swis721 BlkEx BT", {{"DejaVu Sans", bold}, {"Nimbus Sans", bold}}},                                // wide, heavy grotesque
@@ -29,6 +30,7 @@ const std::vector<TableRow>& table() {
         {"Lucida Console",   {{"DejaVu Sans Mono", asRequested}, {"Liberation Mono", asRequested}}},         // clean monospace
         {"Arial",            {{"Liberation Sans", asRequested}, {"Nimbus Sans", asRequested}}},              // metric twin
     };
+    // clang-format on
     return rows;
 }
 

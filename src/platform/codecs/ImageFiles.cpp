@@ -72,7 +72,8 @@ std::optional<PixelImage> decodeImageFile(const std::string& path, std::string& 
     SDL_Surface* loaded = isBmp ? IMG_LoadBMP_RW(stream) : IMG_LoadJPG_RW(stream);
     SDL_RWclose(stream);
     if (loaded == nullptr) {
-        error = std::string(isBmp ? "is a BMP picture that cannot be decoded: " : "is a JPEG picture that cannot be decoded: ") +
+        error = std::string(isBmp ? "is a BMP picture that cannot be decoded: "
+                                  : "is a JPEG picture that cannot be decoded: ") +
                 sdlError();
         return std::nullopt;
     }
@@ -100,9 +101,9 @@ bool writePngFile(const std::string& path, const PixelImage& image, std::string&
         error = "has no pixels to write";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
-                                                              image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         error = "cannot be prepared: " + std::string(SDL_GetError());
         return false;

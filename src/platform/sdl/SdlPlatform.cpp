@@ -117,9 +117,9 @@ SDL_Rect blitScaled(SDL_Surface* surface, const PixelImage& source, Rect area, c
             }
         } else {
             for (int x = 0; x < area.width; ++x) {
-                Uint32 value = direct ? from[x]
-                                      : SDL_MapRGB(surface->format, (from[x] >> 16) & 255, (from[x] >> 8) & 255,
-                                                   from[x] & 255);
+                Uint32 value =
+                    direct ? from[x]
+                           : SDL_MapRGB(surface->format, (from[x] >> 16) & 255, (from[x] >> 8) & 255, from[x] & 255);
                 for (int k = 0; k < factor; ++k) *to++ = value;
             }
         }
@@ -141,7 +141,8 @@ SDL_Rect blitScaled(SDL_Surface* surface, const PixelImage& source, Rect area, c
 }
 
 void fillSurface(SDL_Surface* surface, Pixel colour) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, (colour >> 16) & 255, (colour >> 8) & 255, colour & 255));
 }
 
 bool isFullscreen(SDL_Window* window) {
@@ -198,9 +199,9 @@ struct SdlPlatform::State {
         Uint32 flags = SDL_WINDOW_HIDDEN;
         if (window.spec.border == WindowBorder::None) flags |= SDL_WINDOW_BORDERLESS;
         if (!window.spec.showInTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
-        window.os = SDL_CreateWindow(window.spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(1, window.spec.width * scale), std::max(1, window.spec.height * scale),
-                                     flags);
+        window.os =
+            SDL_CreateWindow(window.spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, window.spec.width * scale), std::max(1, window.spec.height * scale), flags);
         if (window.os == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         applyIcon(window.os);
         window.placement = {};
@@ -448,8 +449,8 @@ struct SdlPlatform::State {
         if (key.type == SDL_KEYUP && swallowedKeys.erase(scancode) > 0) return std::nullopt;
         if (key.type == SDL_KEYDOWN) {
             if (swallowedKeys.count(scancode)) return std::nullopt;
-            bool altEnter = (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
-                            (key.keysym.mod & KMOD_ALT) != 0;
+            bool altEnter =
+                (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0;
             if (altEnter || key.keysym.sym == SDLK_F11) {
                 swallowedKeys.insert(scancode);
                 setScreenMode(screen == ScreenMode::Fullscreen ? ScreenMode::Windowed : ScreenMode::Fullscreen);

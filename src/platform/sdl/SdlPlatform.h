@@ -19,10 +19,10 @@ enum class WindowLayout { Separate, Composed };
 enum class ScreenMode { Windowed, Fullscreen };
 
 struct SdlPlatformOptions {
-    int scale = 0;                               // 0: the largest that keeps the game window well inside the screen
+    int scale = 0;                                 // 0: the largest that keeps the game window well inside the screen
     WindowLayout layout = WindowLayout::Separate;  // Composed is also chosen by itself on Wayland
     ScreenMode screen = ScreenMode::Windowed;
-    std::string soundFont;                       // handed to the sound output; empty: the usual SoundFonts
+    std::string soundFont;  // handed to the sound output; empty: the usual SoundFonts
 };
 
 class SdlPlatform : public Platform {

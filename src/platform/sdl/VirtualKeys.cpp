@@ -12,6 +12,7 @@ struct KeyRow {
     int virtualKey;
 };
 
+// clang-format off
 // SDL key                 virtual key   name
 constexpr KeyRow keyTable[] = {
     {SDLK_BACKSPACE, 8},     // Back
@@ -58,6 +59,7 @@ constexpr KeyRow keyTable[] = {
     {SDLK_RIGHTBRACKET, 221},// OEM 6
     {SDLK_QUOTE, 222},       // OEM 7
 };
+// clang-format on
 
 }  // namespace
 
