@@ -10,11 +10,11 @@ namespace vy {
 
 namespace {
 constexpr int HeroStep = 170;
-constexpr int ShotSpeed = 500;      // upward, per tick
-constexpr int MissileFall = 100;    // per tick
-constexpr int FloorLine = 6480;     // the sorcerer bounces and missiles vanish here
-constexpr int ShotPhase = 750;      // below this the sword is a thrown shot
-constexpr int MissilePhase = 400;   // from this the sorcerer drops missiles; below it he slows down
+constexpr int ShotSpeed = 500;     // upward, per tick
+constexpr int MissileFall = 100;   // per tick
+constexpr int FloorLine = 6480;    // the sorcerer bounces and missiles vanish here
+constexpr int ShotPhase = 750;     // below this the sword is a thrown shot
+constexpr int MissilePhase = 400;  // from this the sorcerer drops missiles; below it he slows down
 
 std::int16_t magnitude(std::int16_t value) { return static_cast<std::int16_t>(std::abs(value)); }
 
@@ -126,7 +126,7 @@ bool Form4::Overlap(const ui::Control& control1, const ui::Control& control2) co
 }
 
 void Form4::onKeyDown(int KeyCode, int /*Shift*/) {
-    if (Timer4.enabled() || Defeated) return;   // the "GAME!" banner, or the hero is dead
+    if (Timer4.enabled() || Defeated) return;  // the "GAME!" banner, or the hero is dead
     if (KeyCode == ui::vk::Right) {
         if (Shape1.left() >= width) return;
         Shape1.setLeft(Shape1.left() + HeroStep);

@@ -20,19 +20,19 @@ public:
     explicit Form4(Game& game);
 
     // --- Controls, in z-order. ---
-    ui::ImageCell Image1;    // the sorcerer
-    ui::Shape Shape1;        // the hero; only its x changes
-    ui::ImageCell Image2;    // the sword
-    ui::ImageCell Killer1;   // the sorcerer's missiles
+    ui::ImageCell Image1;   // the sorcerer
+    ui::Shape Shape1;       // the hero; only its x changes
+    ui::ImageCell Image2;   // the sword
+    ui::ImageCell Killer1;  // the sorcerer's missiles
     ui::ImageCell Killer2;
     ui::ImageCell Killer3;
-    ui::Shape Shape2;        // the door shown after the victory
-    ui::Label Label1;        // the sorcerer's hit points
-    ui::Label Label2;        // the hero's hit points
-    ui::Label Label3;        // "GAME!"
-    ui::Timer Timer1;        // 50 ms: the game tick
-    ui::Timer Timer3;        // 1700 ms: the missile launcher
-    ui::Timer Timer4;        // 5000 ms: the victory delay
+    ui::Shape Shape2;  // the door shown after the victory
+    ui::Label Label1;  // the sorcerer's hit points
+    ui::Label Label2;  // the hero's hit points
+    ui::Label Label3;  // "GAME!"
+    ui::Timer Timer1;  // 50 ms: the game tick
+    ui::Timer Timer3;  // 1700 ms: the missile launcher
+    ui::Timer Timer4;  // 5000 ms: the victory delay
     // Starts the defeat sequence just after the tick that found the hero dead, so that the tick
     // goes on running (the battle goes on behind the defeat dialogue).
     ui::Timer DefeatTimer;
@@ -43,8 +43,8 @@ public:
     std::int16_t HeroHP = 20;
     std::int16_t BossSpeedX = 250;
     std::int16_t BossSpeedY = 250;
-    std::int16_t Enraged = Off;     // -1 once BossHP has fallen below 400
-    bool Defeated = false;          // the defeat sequence has been started; it runs once
+    std::int16_t Enraged = Off;  // -1 once BossHP has fallen below 400
+    bool Defeated = false;       // the defeat sequence has been started; it runs once
 
     // Whether two visible controls overlap; edges that are exactly level never touch.
     bool Overlap(const ui::Control& control1, const ui::Control& control2) const;

@@ -20,14 +20,14 @@ public:
     Form1(Game& game, double unlockDuration);
 
     // --- Controls, in z-order. ---
-    ui::ImageCell Image1;       // the logo, hidden until a tenth of the intro sound has played
-    ui::Label Label1;           // the story text
-    ui::Button Command1;        // "Skip", debug mode only
-    ui::Timer Timer1;           // 50 ms, drives the intro
+    ui::ImageCell Image1;  // the logo, hidden until a tenth of the intro sound has played
+    ui::Label Label1;      // the story text
+    ui::Button Command1;   // "Skip", debug mode only
+    ui::Timer Timer1;      // 50 ms, drives the intro
     audio::MediaPlayer MediaPlayer1;
 
     // --- Fields of the window. ---
-    std::int16_t PicturePending = Off;   // the logo has yet to be shown
+    std::int16_t PicturePending = Off;  // the logo has yet to be shown
     std::int16_t IntroTicks = 0;
     double UnlockDuration;
 

@@ -8,8 +8,8 @@
 namespace vy {
 
 namespace {
-void setUpMenuLabel(ui::Label& label, const char* caption, int left, int top, int width, int height,
-                    ui::Pixel colour, ui::Alignment alignment) {
+void setUpMenuLabel(ui::Label& label, const char* caption, int left, int top, int width, int height, ui::Pixel colour,
+                    ui::Alignment alignment) {
     label.move(left, top, width, height);
     label.setTransparent(true);
     label.setFont({"Tempus Sans ITC", 24, false});

@@ -15,16 +15,16 @@ public:
     explicit Form2(Game& game);
 
     // --- Controls, in z-order. ---
-    ui::ImageCell Image1;   // the title picture; a click reveals the menu
-    ui::Label Label1;       // "Start New Game"
-    ui::Label Label2;       // "Load Game": reveals the slots
-    ui::Label Label3;       // "About Veyrune", or "Commands" in debug mode
-    ui::Label Label4;       // "Exit"
-    ui::Label Label5;       // slot "1"
-    ui::Label Label6;       // slot "2"
-    ui::Label Label7;       // slot "3"
-    ui::Label Label8;       // "Debugging Mode!"
-    ui::Timer Timer1;       // 50 ms: reveals the menu when the music ends, colours Label8
+    ui::ImageCell Image1;  // the title picture; a click reveals the menu
+    ui::Label Label1;      // "Start New Game"
+    ui::Label Label2;      // "Load Game": reveals the slots
+    ui::Label Label3;      // "About Veyrune", or "Commands" in debug mode
+    ui::Label Label4;      // "Exit"
+    ui::Label Label5;      // slot "1"
+    ui::Label Label6;      // slot "2"
+    ui::Label Label7;      // slot "3"
+    ui::Label Label8;      // "Debugging Mode!"
+    ui::Timer Timer1;      // 50 ms: reveals the menu when the music ends, colours Label8
     audio::MediaPlayer MediaPlayer1;
 
     void onLoad() override;

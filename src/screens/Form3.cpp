@@ -5,8 +5,8 @@ namespace vy {
 namespace {
 enum class Fill { Black, Transparent };
 
-void setUpLabel(ui::Label& label, const char* caption, int left, int top, int width, int height,
-                ui::Pixel colour, Fill fill) {
+void setUpLabel(ui::Label& label, const char* caption, int left, int top, int width, int height, ui::Pixel colour,
+                Fill fill) {
     label.move(left, top, width, height);
     label.setForeColour(colour);
     label.setBackColour(ui::rgb(0, 0, 0));
@@ -36,7 +36,7 @@ Form3::Form3(Game& game)
     backColour = ui::rgb(0, 0, 0);
 
     using ui::rgb;
-    setUpLabel(Label1, "Veyrune 2.5\r\nThe Empty Dimension", 0, 8, 345, 65, rgb(255, 0, 0), Fill::Black);
+    setUpLabel(Label1, "Veyrune 2.5: The Empty Dimension", 0, 8, 345, 65, rgb(255, 0, 0), Fill::Black);
     Label1.setAlignment(ui::Alignment::Centre);
     Label1.setFont({"Lucida Console", 15.75, false});
     setUpLabel(Label4, "v1.51, final version", 232, 40, 121, 17, rgb(255, 0, 0), Fill::Transparent);
@@ -44,11 +44,10 @@ Form3::Form3(Game& game)
     setUpLabel(Label3, "Concept by: The Veyrune team", 184, 80, 185, 17, rgb(0, 255, 0), Fill::Black);
     setUpLabel(Label5, "Music By: The Veyrune team", 0, 104, 105, 73, rgb(255, 255, 0), Fill::Black);
     Picture1.move(112, 104, 105, 97);
-    setUpLabel(Label6, "Very Special thanks to: everyone who plays Veyrune", 224, 104, 113, 73,
-               rgb(0, 255, 255), Fill::Black);
-    setUpLabel(Label7,
-               "If your name should be here, but is not, please contact me at our issue tracker", 0,
-               200, 265, 25, rgb(255, 255, 0), Fill::Transparent);
+    setUpLabel(Label6, "Very Special thanks to: everyone who plays Veyrune", 224, 104, 113, 73, rgb(0, 255, 255),
+               Fill::Black);
+    setUpLabel(Label7, "If your name should be here, but is not, please contact me at our issue tracker", 0, 200, 265,
+               25, rgb(255, 255, 0), Fill::Transparent);
     Label7.setAlignment(ui::Alignment::Centre);
 
     Command1.move(264, 192, 73, 41);

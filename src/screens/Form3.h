@@ -13,15 +13,15 @@ public:
     explicit Form3(Game& game);
 
     // --- Controls, in z-order. ---
-    ui::Label Label1;           // the game's name and subtitle
-    ui::Label Label4;           // the version
-    ui::Label Label2;           // created by
-    ui::Label Label3;           // concept by
-    ui::Label Label5;           // music by
-    ui::PictureBox Picture1;    // the hero's portrait
-    ui::Label Label6;           // thanks
-    ui::Label Label7;           // where to write
-    ui::Button Command1;        // "End"
+    ui::Label Label1;         // the game's name and subtitle
+    ui::Label Label4;         // the version
+    ui::Label Label2;         // created by
+    ui::Label Label3;         // concept by
+    ui::Label Label5;         // music by
+    ui::PictureBox Picture1;  // the hero's portrait
+    ui::Label Label6;         // thanks
+    ui::Label Label7;         // where to write
+    ui::Button Command1;      // "End"
     audio::MediaPlayer MediaPlayer1;
 
     void onLoad() override;

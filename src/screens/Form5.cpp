@@ -16,6 +16,7 @@ struct CreditsPageLines {
 
 constexpr auto Same = std::nullopt;
 
+// clang-format off
 // The pages in the order they are shown, one every 8 seconds after the title page.
 //   top line                middle line                                bottom line
 const std::array<CreditsPageLines, 18> CreditsPages{{
@@ -38,6 +39,7 @@ const std::array<CreditsPageLines, 18> CreditsPages{{
     {"THE END",            "",                                      "See you next Game!!"},
     {Same,                 Same,                                    Same},
 }};
+// clang-format on
 
 void setUpLine(ui::Label& label, int left, int top, int width, int height, ui::Pixel colour, ui::FontSpec font) {
     label.move(left, top, width, height);

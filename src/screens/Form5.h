@@ -17,15 +17,15 @@ public:
     explicit Form5(Game& game);
 
     // --- Controls, in z-order. ---
-    ui::ImageCell Image1;   // the hero giving a thumbs-up
-    ui::Label Label1;       // top line
-    ui::Label Label2;       // middle line
-    ui::Label Label3;       // bottom line
-    ui::Timer Timer1;       // 8000 ms: turns the pages
+    ui::ImageCell Image1;  // the hero giving a thumbs-up
+    ui::Label Label1;      // top line
+    ui::Label Label2;      // middle line
+    ui::Label Label3;      // bottom line
+    ui::Timer Timer1;      // 8000 ms: turns the pages
     audio::MediaPlayer MediaPlayer1;
 
     // --- Fields of the window. ---
-    std::int16_t CreditsPage = 0;   // pages turned so far
+    std::int16_t CreditsPage = 0;  // pages turned so far
 
     void onLoad() override;
 

@@ -27,7 +27,7 @@ struct Battle : ::testing::Test {
     test::StubForm ending{rig.app, "Form5"};
     Form4 battle{rig.game};
     std::vector<SaidLine> said;
-    int holdEachLineMs = 0;   // how long the player takes to close a line
+    int holdEachLineMs = 0;  // how long the player takes to close a line
 
     Battle() {
         rig.game.form5 = &ending;
@@ -139,7 +139,7 @@ TEST_F(Battle, FromSevenHundredAndFortyNineTheSwordIsAShotThatFliesOn) {
 }
 
 TEST_F(Battle, SorcererTouchingTheHeroJumpsBackToTheTopKeepingItsCourse) {
-    battle.Image1.move(1650, 5250);   // the first tick moves it onto the hero
+    battle.Image1.move(1650, 5250);  // the first tick moves it onto the hero
     ASSERT_FALSE(rig.runUntil(50));
     EXPECT_EQ(battle.HeroHP, 19);
     EXPECT_EQ(battle.Image1.top(), 0);
@@ -204,7 +204,7 @@ TEST_F(Battle, LauncherTakesTheFirstHiddenMissileAndWaitsWhenAllThreeFly) {
     battle.BossHP = 300;
     battle.Killer1.setVisible(true);
     battle.Killer1.move(240, 720);
-    battle.Timer1.setEnabled(false);   // nothing falls, so the missiles stay where they are
+    battle.Timer1.setEnabled(false);  // nothing falls, so the missiles stay where they are
     ASSERT_FALSE(rig.runUntil(1700));
     EXPECT_TRUE(battle.Killer2.visible());
     EXPECT_FALSE(battle.Killer3.visible());
@@ -219,9 +219,9 @@ TEST_F(Battle, LauncherTakesTheFirstHiddenMissileAndWaitsWhenAllThreeFly) {
 
 TEST_F(Battle, MissilesFallHitTheHeroStopTheShotAndVanishAtTheFloor) {
     battle.BossHP = 700;
-    battle.Killer1.move(2200, 5800);   // on the hero
-    battle.Killer2.move(240, 6300);    // about to reach the floor line
-    battle.Killer3.move(900, 2000);    // in the way of a shot
+    battle.Killer1.move(2200, 5800);  // on the hero
+    battle.Killer2.move(240, 6300);   // about to reach the floor line
+    battle.Killer3.move(900, 2000);   // in the way of a shot
     battle.Image2.move(1000, 3000);
     for (ui::ImageCell* cell : {&battle.Killer1, &battle.Killer2, &battle.Killer3, &battle.Image2})
         cell->setVisible(true);
@@ -271,9 +271,10 @@ TEST_F(Battle, VictoryShowsTheBannerIgnoresKeysThenPlaysTheDialogueAndOpensTheEn
         {"Vy_Tarq.bmp", "NO!!! YOU COWARD!!!"},
         {"Vy_Tarq.bmp", "Wait...   Is that a door? IT IS!! I CAN FINALLY ESCAPE!"},
         {"Vy_Tarq.bmp", "I hope Zuza and Vuveda find this door. But oh well, I'M OUT OF HERE!"},
-        {"Vy_Ex.bmp", "And so, Tarq-Osmund went through the white door. It led back to Earth! He was free at "
-                      "last! But now, he had a job to do. He had to journey across the land to defeat the evil "
-                      "one once and for all. But that, as they say, is another story... Veyrune 3!"},
+        {"Vy_Ex.bmp",
+         "And so, Tarq-Osmund went through the white door. It led back to Earth! He was free at "
+         "last! But now, he had a job to do. He had to journey across the land to defeat the evil "
+         "one once and for all. But that, as they say, is another story... Veyrune 3!"},
     };
     ASSERT_EQ(said.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -295,9 +296,9 @@ TEST_F(Battle, DefeatRunsItsDialogueOnceWhileTheBattleGoesOnThenEndsTheProgram) 
     rig.writeFile("Music/StarWarsEI.mid", test::midiBytes(30));
     battle.MediaPlayer1.setFileName(rig.state.folders.musicPath + "StarWarsEI.mid");
     battle.HeroHP = 1;
-    battle.Image1.move(1650, 5250);   // the first tick moves it onto the hero
+    battle.Image1.move(1650, 5250);  // the first tick moves it onto the hero
     holdEachLineMs = 500;
-    rig.platform.keyDown(3000, ui::vk::Enter);   // closes the closing box
+    rig.platform.keyDown(3000, ui::vk::Enter);  // closes the closing box
 
     EXPECT_TRUE(rig.runUntil(10000)) << "the program ends";
     EXPECT_EQ(rig.platform.nowMs(), 3000);
@@ -313,8 +314,8 @@ TEST_F(Battle, DefeatRunsItsDialogueOnceWhileTheBattleGoesOnThenEndsTheProgram) 
     EXPECT_EQ(said[0].musicPosition, said[2].musicPosition) << "the music stopped before the first line";
     EXPECT_FALSE(battle.loaded());
 
-    const auto boxes = rig.traced({"\"msgbox\"", "\"text\":\"Game over. Better luck next time.\"",
-                                   "\"title\":\"THE END\"", "\"icon\":\"none\""});
+    const auto boxes = rig.traced(
+        {"\"msgbox\"", "\"text\":\"Game over. Better luck next time.\"", "\"title\":\"THE END\"", "\"icon\":\"none\""});
     ASSERT_EQ(boxes.size(), 1u) << rig.traceLines.str();
     const std::string trace = rig.traceLines.str();
     EXPECT_LT(trace.find("\"name\":\"Form4\",\"action\":\"unload\""), trace.find("\"msgbox\""))

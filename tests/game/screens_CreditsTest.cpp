@@ -37,9 +37,9 @@ TEST(CreditsRoll, TurnsAPageEveryEightSecondsAndEndsTheProgramOnTheNineteenthTic
     EXPECT_EQ(title.bottom, "The Credits");
 
     // The top line of every page: the ones marked "" keep the line before.
-    const std::vector<std::string> tops{"Concept:", "Creator:", "Music:", "Music:", "Music:", "Music:",
-                                        "Special Thanks To:", "", "", "", "", "", "", "",
-                                        "My NEW e-Mail:", "v1.51 Final", "THE END", ""};
+    const std::vector<std::string> tops{
+        "Concept:", "Creator:", "Music:", "Music:", "Music:", "Music:",         "Special Thanks To:", "",        "",
+        "",         "",         "",       "",       "",       "My NEW e-Mail:", "v1.51 Final",        "THE END", ""};
     for (std::size_t page = 0; page < tops.size(); ++page) {
         SCOPED_TRACE(page);
         const Lines& shown = pages[page + 1];

@@ -34,8 +34,8 @@ struct UnlockCase {
 class DebugUnlock : public Intro, public ::testing::WithParamInterface<UnlockCase> {};
 
 TEST_P(DebugUnlock, DecidesTheModeFromTheDurationOfTheNamedMedia) {
-    rig.writeFile("Data/Unlock.wav", test::wavBytes(48000));       // 6.0 s exactly
-    rig.writeFile("Data/AlmostUnlock.wav", test::wavBytes(48001)); // 6.000125 s
+    rig.writeFile("Data/Unlock.wav", test::wavBytes(48000));        // 6.0 s exactly
+    rig.writeFile("Data/AlmostUnlock.wav", test::wavBytes(48001));  // 6.000125 s
     rig.writeFile("Music/TEV.wav", test::wavBytes(8000));
     std::string content = GetParam().debugFile ? GetParam().debugFile : "";
     const std::string absolute = rig.folder.file("Data/Unlock.wav");
@@ -54,15 +54,15 @@ TEST_P(DebugUnlock, DecidesTheModeFromTheDurationOfTheNamedMedia) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Intro, DebugUnlock,
-    ::testing::Values(UnlockCase{"NoDebugFile", nullptr, false}, UnlockCase{"EmptyDebugFile", "", false},
-                      UnlockCase{"MediaMissing", "Nothing.wav\r\n", false},
-                      UnlockCase{"DurationDiffersInAFarPlace", "AlmostUnlock.wav\r\n", false},
-                      UnlockCase{"UnterminatedQuote", "\"Unlock.wav\r\n", false},
-                      UnlockCase{"RelativeToTheDataFolder", "Unlock.wav,other fields\r\n", true},
-                      UnlockCase{"AbsolutePathInQuotes", "\"ABSOLUTE\"\r\n", true}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Intro, DebugUnlock,
+                         ::testing::Values(UnlockCase{"NoDebugFile", nullptr, false},
+                                           UnlockCase{"EmptyDebugFile", "", false},
+                                           UnlockCase{"MediaMissing", "Nothing.wav\r\n", false},
+                                           UnlockCase{"DurationDiffersInAFarPlace", "AlmostUnlock.wav\r\n", false},
+                                           UnlockCase{"UnterminatedQuote", "\"Unlock.wav\r\n", false},
+                                           UnlockCase{"RelativeToTheDataFolder", "Unlock.wav,other fields\r\n", true},
+                                           UnlockCase{"AbsolutePathInQuotes", "\"ABSOLUTE\"\r\n", true}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct ModeCase {
     const char* name;
@@ -106,14 +106,13 @@ TEST_P(IntroTimeline, ShowsTheTextsAtTheirTicksAndHandsOverToTheTitle) {
     EXPECT_EQ(intro->IntroTicks, mode.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(Intro, IntroTimeline,
-                         ::testing::Values(ModeCase{"Normal", false, 50, 100, 150,
-                                                    "Just when you thought it was over...",
-                                                    "The forces of evil trap you again!"},
-                                           ModeCase{"Debug", true, 150, 200, 250,
-                                                    "Just when you thought you knew Veyrune...",
-                                                    "You found Debug Mode!!"}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Intro, IntroTimeline,
+    ::testing::Values(ModeCase{"Normal", false, 50, 100, 150, "Just when you thought it was over...",
+                               "The forces of evil trap you again!"},
+                      ModeCase{"Debug", true, 150, 200, 250, "Just when you thought you knew Veyrune...",
+                               "You found Debug Mode!!"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Intro, SkipHandsOverAtOnce) {
     rig.writeFile("Data/Unlock.wav", test::wavBytes(48000));
@@ -127,7 +126,7 @@ TEST_F(Intro, SkipHandsOverAtOnce) {
 }
 
 TEST_F(Intro, LogoShowsAtTheFirstTickPastATenthOfTheIntroSound) {
-    rig.writeFile("Music/TEV.wav", test::wavBytes(8000));   // 1 s: a tenth is reached at 100 ms
+    rig.writeFile("Music/TEV.wav", test::wavBytes(8000));  // 1 s: a tenth is reached at 100 ms
     start();
     ASSERT_FALSE(rig.runUntil(tick(1)));
     EXPECT_FALSE(intro->Image1.visible());
@@ -142,15 +141,15 @@ TEST_F(Intro, LogoShowsAtTheFirstTickPastATenthOfTheIntroSound) {
 }
 
 TEST_F(Intro, LogoStillPendingAtTheTextScreenShowsOverItAgainstTheSecondPiece) {
-    rig.writeFile("Music/TEV.wav", test::wavBytes(8000 * 30));   // a tenth is 3 s, after the text screen
-    rig.writeFile("Music/Scare.mid", test::midiBytes(2));        // a tenth is 0.2 s
+    rig.writeFile("Music/TEV.wav", test::wavBytes(8000 * 30));  // a tenth is 3 s, after the text screen
+    rig.writeFile("Music/Scare.mid", test::midiBytes(2));       // a tenth is 0.2 s
     start();
     ASSERT_FALSE(rig.runUntil(tick(50)));
     EXPECT_FALSE(intro->Image1.visible());
     EXPECT_EQ(intro->PicturePending, On);
-    ASSERT_FALSE(rig.runUntil(tick(53)));   // 0.15 s into "Scare.mid"
+    ASSERT_FALSE(rig.runUntil(tick(53)));  // 0.15 s into "Scare.mid"
     EXPECT_FALSE(intro->Image1.visible());
-    ASSERT_FALSE(rig.runUntil(tick(54)));   // 0.2 s
+    ASSERT_FALSE(rig.runUntil(tick(54)));  // 0.2 s
     EXPECT_TRUE(intro->Image1.visible());
     EXPECT_TRUE(intro->Label1.visible());
 }

@@ -19,8 +19,8 @@
 #include "state/GameState.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
-#include "ui/Timer.h"
 #include "ui/TestPlatform.h"
+#include "ui/Timer.h"
 
 namespace vy::test {
 
@@ -69,12 +69,12 @@ inline std::string wavBytes(std::uint32_t samples) {
     put(36 + samples, 4);
     out += "WAVEfmt ";
     put(16, 4);
-    put(1, 2);       // PCM
-    put(1, 2);       // mono
-    put(8000, 4);    // samples a second
-    put(8000, 4);    // bytes a second
-    put(1, 2);       // block size
-    put(8, 2);       // bits a sample
+    put(1, 2);     // PCM
+    put(1, 2);     // mono
+    put(8000, 4);  // samples a second
+    put(8000, 4);  // bytes a second
+    put(1, 2);     // block size
+    put(8, 2);     // bits a sample
     out += "data";
     put(samples, 4);
     out.append(samples, static_cast<char>(0x80));
@@ -131,10 +131,10 @@ struct Rig {
             const char* name;
             int width, height;
         };
-        for (const Size& picture : {Size{"Vy_Logo.bmp", 294, 159}, Size{"Vy_Title.bmp", 559, 403},
-                                    Size{"Vy_Ending.bmp", 400, 487}, Size{"Vy_Tarq.bmp", 100, 100},
-                                    Size{"Vy_BossFace.bmp", 66, 67}, Size{"Vy_RedSword.bmp", 15, 71},
-                                    Size{"Vy_Missile.bmp", 40, 37}})
+        for (const Size& picture :
+             {Size{"Vy_Logo.bmp", 294, 159}, Size{"Vy_Title.bmp", 559, 403}, Size{"Vy_Ending.bmp", 400, 487},
+              Size{"Vy_Tarq.bmp", 100, 100}, Size{"Vy_BossFace.bmp", 66, 67}, Size{"Vy_RedSword.bmp", 15, 71},
+              Size{"Vy_Missile.bmp", 40, 37}})
             writeFile("Graphics/" + std::string(picture.name), bmpBytes(picture.width, picture.height));
     }
 

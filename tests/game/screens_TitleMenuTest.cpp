@@ -44,8 +44,7 @@ struct Title : ::testing::Test {
         title->show();
     }
     bool menuShown() const {
-        return title->Label1.visible() && title->Label2.visible() && title->Label3.visible() &&
-               title->Label4.visible();
+        return title->Label1.visible() && title->Label2.visible() && title->Label3.visible() && title->Label4.visible();
     }
     bool menuHidden() const {
         return !title->Label1.visible() && !title->Label2.visible() && !title->Label3.visible() &&
@@ -69,7 +68,7 @@ TEST_F(Title, MenuAppearsWhenTheTitleMusicHasPlayedToItsEnd) {
 // A piece that cannot be played never reaches its end: only a click on the picture shows the menu.
 struct UnplayableCase {
     const char* name;
-    const char* bytes;   // nullptr: no file
+    const char* bytes;  // nullptr: no file
 };
 
 class UnplayableTitleMusic : public Title, public ::testing::WithParamInterface<UnplayableCase> {};
@@ -77,7 +76,7 @@ class UnplayableTitleMusic : public Title, public ::testing::WithParamInterface<
 TEST_P(UnplayableTitleMusic, LeavesTheMenuToAClickOnThePicture) {
     if (GetParam().bytes) rig.writeFile("Music/Return2emptiness.mid", GetParam().bytes);
     start();
-    rig.platform.click(500, "Form2.Label1");   // hidden: cannot be clicked
+    rig.platform.click(500, "Form2.Label1");  // hidden: cannot be clicked
     ASSERT_FALSE(rig.runUntil(60000));
     EXPECT_TRUE(menuHidden());
     EXPECT_EQ(gameWindow.loads, 0);
@@ -99,7 +98,7 @@ TEST_F(Title, EachLoadSlotSetsTheRequestBeforeTheGameWindowLoads) {
         rig.state.loadSlot = 0;
         start();
         const std::int64_t now = rig.platform.nowMs();
-        rig.platform.click(now + 10, "Form2.Label6");   // hidden until Load Game
+        rig.platform.click(now + 10, "Form2.Label6");  // hidden until Load Game
         rig.platform.click(now + 20, "Form2.Image1");
         rig.platform.click(now + 30, "Form2.Label2");
         rig.platform.click(now + 40, "Form2.Label" + std::to_string(4 + slot));
