@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/sdl/QuietSound.h"
+#include "platform/sdl/SdlSound.h"
 #include "platform/sdl/VirtualKeys.h"
 
 #if defined(__has_feature)
@@ -173,7 +173,12 @@ struct SdlPlatform::State {
     std::set<int> swallowedKeys;  // scancodes of the fullscreen toggles, whose releases the game never sees
     std::optional<PixelImage> icon;
     std::vector<Uint32> line;
-    QuietSound sound;
+    std::unique_ptr<SdlSound> sound;  // started when first asked for, so that it never holds up the first window
+
+    SdlSound& soundOutput() {
+        if (!sound) sound = std::make_unique<SdlSound>(options.soundFont);
+        return *sound;
+    }
 
     bool composing() const { return layout == WindowLayout::Composed || screen == ScreenMode::Fullscreen; }
 
@@ -662,9 +667,9 @@ void SdlPlatform::present(WindowId id, const PixelImage& frame, Rect dirty) {
     }
 }
 
-void SdlPlatform::beep() { state_->sound.beep(); }
+void SdlPlatform::beep() { state_->soundOutput().beep(); }
 
-SoundOutput& SdlPlatform::sound() { return state_->sound; }
+SoundOutput& SdlPlatform::sound() { return state_->soundOutput(); }
 
 void SdlPlatform::setIcon(const PixelImage& icon) {
     State& s = *state_;
