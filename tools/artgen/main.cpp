@@ -86,6 +86,14 @@ int main(int argc, char** argv) {
                                 });
             if (wanted && picture.name.front() != '_') chosen.push_back({picture.name, &image});
         }
+        // The sheet shows the tiles first, then the portraits, then the screens and the rest.
+        const auto rank = [](const NamedImage& p) {
+            if (p.image->width == 33 && p.image->height == 33) return 0;
+            if (p.image->width == 100 && p.image->height == 100) return 1;
+            return 2;
+        };
+        std::stable_sort(chosen.begin(), chosen.end(),
+                         [&](const NamedImage& a, const NamedImage& b) { return rank(a) < rank(b); });
         fs::create_directories(outFolder);
         for (const auto& picture : book.pictures())
             if (picture.name.front() != '_')  // names starting with "_" are drawing aids, not game pictures
