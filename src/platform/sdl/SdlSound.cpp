@@ -29,7 +29,7 @@ namespace {
 
 constexpr int SampleRate = 44100;
 constexpr int MidiBlocks = 8;                 // blocks of sixteen MIDI channels in the one synthesizer
-constexpr double SynthGain = 0.7;             // FluidSynth's default of 0.2 is too quiet beside the effects
+constexpr double SynthGain = 0.9;             // FluidSynth's default of 0.2 is too quiet beside the effects
 constexpr int IdleFramesBeforeRest = SampleRate * 2;   // reverb tails ring out before the synth rests
 constexpr double BeepSeconds = 0.08;
 constexpr double BeepHertz = 880;
