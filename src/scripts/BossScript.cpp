@@ -1,4 +1,6 @@
-// The boss world.
+// The boss world: the red beast guards the way in the first room, the sorcerer waits in the second.
+// With the red sword the hero slays the beast and goes on to the battle; without it his friends save
+// him, and the game ends in the credits window.
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -6,13 +8,101 @@ namespace vy {
 
 namespace {
 
+constexpr int RedSword = 47;      // Flags2: the hero carries the red sword
+constexpr int BeastCell = 94;     // where the beast notices the hero in room (1, 1)
+
 class Boss : public WorldScript {
 public:
     using WorldScript::WorldScript;
 
 protected:
-    void entry() override {}
-    void step() override {}
+    void entry() override {
+        if (room(1, 1)) music("S-Rites.mid");
+        if (room(2, 1)) finalConfrontation();
+    }
+
+    void step() override {
+        if (flag2(RedSword) == 0) {
+            if (on(1, 1, BeastCell)) rescueEnding();
+        } else if (on(1, 1, BeastCell) && state().dragonSlain == Off) {
+            slayTheBeast();
+        }
+    }
+
+private:
+    void finalConfrontation() {
+        window().MediaPlayer1.stop();
+        say("Vy_Tarq.bmp", "All right!! Come out and fight me, you coward!! I know you are here!");
+        say("Vy_Evil.bmp",
+            "Well, well, if it isn't the fly. You have done well to get this far. But you are very annoying! I think "
+            "I will just crush you right now and get it over with!");
+        say("Vy_Tarq.bmp", "Finally, you want to fight!! BRING IT ON!!");
+        say("Vy_Evil.bmp", "Oh, I shall, Tarq-Osmund, I shall!!");
+        game().handOver(window(), *game().form4);
+    }
+
+    void slayTheBeast() {
+        state().dragonSlain = On;
+        say("Vy_Dragon.bmp", "An Intruder! I shall eat you by will of the sorcerer!");
+        say("Vy_Tarq.bmp", "I don't think so, you idiot. I shall slay YOU!");
+        say("Vy_Dragon.bmp", "Ahhh! NO! THE RED SWORD!!! AHHH!");
+        say("Vy_Tarq.bmp", "DIE!! <Slash!> <Stab!>");
+        change(1, 1, 4, 4, "8");   // the blow
+        draw();
+        scene(11);
+        change(1, 1, 4, 4, "7");   // what is left of the beast
+        draw();
+        say("Vy_Tarq.bmp", "Well, that's over... Now for the sorcerer!");
+    }
+
+    void rescueEnding() {
+        say("Vy_Dragon.bmp", "An Intruder! I shall eat you by will of the sorcerer!");
+        say("Vy_Tarq.bmp", "AAAH! The RED BEAST! I knew I was forgetting something! I do not have the red sword!");
+        say("Vy_Dragon.bmp", "You shall be very tasty indeed!");
+        change(1, 1, 2, 2, "2");   // Zuza arrives
+        draw();
+        say("Vy_Zuza.bmp", "I don't think so, your majesty.");
+        say("Vy_Dragon.bmp", "Ahhh! Who are you? The master didn't tell me he had backup!!");
+        say("Vy_Zuza.bmp", "Well, your master is a big bag of hot air. Let's see how you like my Wreck Whip in your face!!");
+        say("Vy_Ex.bmp", "BOOM!");
+        say("Vy_Dragon.bmp", "Ouch!");
+        // Vuveda breaks through the wall and leaves a hole beside her.
+        change(1, 1, 2, 8, "4");
+        change(1, 1, 3, 8, "0");
+        change(1, 1, 2, 9, "0");
+        change(1, 1, 3, 9, "0");
+        draw();
+        say("Vy_Vuveda.bmp", "Eat GOLD FIST!!!");
+        say("Vy_Ex.bmp", "BOOM!");
+        say("Vy_Dragon.bmp", "Ouch!");
+        say("Vy_Metabble.bmp", "I'll make scary noises! WhoooOOOooo");
+        say("Vy_Dragon.bmp", "No...! NO! This was not supposed to happen! The master is not ready for you!!!");
+        say("Vy_Dragon.bmp", "NO! AHHHHH");
+        change(1, 1, 4, 4, "8");
+        draw();
+        scene(11);
+        music("Shad2rm.mid");
+        change(1, 1, 4, 4, "7");
+        say("Vy_Tarq.bmp", "Wow! Thank you! What are you doing here?");
+        say("Vy_Vuveda.bmp", "Friends never let friends down, no matter the cost!");
+        say("Vy_Zuza.bmp", "We followed you here. Now, listen. We found the way out of this world!");
+        say("Vy_Tarq.bmp", "Out? But... Shouldn't I fight the sorcerer?");
+        say("Vy_Zuza.bmp",
+            "I'm afraid not, my lord. He is much too powerful for either of us while he is in this world.");
+        say("Vy_Vuveda.bmp", "You just wanted to go home, right? Well, the exit is right over there.");
+        say("Vy_Zuza.bmp",
+            "Come with us, Tarq-Osmund. The Sorcerer shall wait for another day. You just need to get stronger.");
+        // The view turns black and stays black.
+        window().imgHero.setVisible(false);
+        window().Shape1.setVisible(true);
+        window().Shape1.setDrawMode(ui::DrawMode::Blackness);
+        say("Vy_ex.bmp",
+            "And So, Tarq-Osmund went through the hole with his friends. Each returned to their own world. Finally, "
+            "he emerged onto the green hills of earth!");
+        say("Vy_Ex.bmp", "It was then that he needed to venture to the castle and slay the evil sorcerer once and for all.");
+        say("Vy_Ex.bmp", "But that, as they say, is another story...");
+        game().handOver(window(), *game().form3);
+    }
 };
 
 }  // namespace
