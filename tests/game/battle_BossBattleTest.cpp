@@ -323,5 +323,23 @@ TEST_F(Battle, DefeatRunsItsDialogueOnceWhileTheBattleGoesOnThenEndsTheProgram) 
     EXPECT_EQ(ending.loads, 0);
 }
 
+TEST_F(Battle, AShotStillInFlightWhenTheHeroDiesCannotWinTheBattle) {
+    battle.BossHP = 1;
+    battle.BossSpeedX = 0;
+    battle.BossSpeedY = 0;
+    battle.Image1.move(2000, 1000);
+    battle.Image2.move(2295, 3000);  // reaches the sorcerer on the second tick
+    battle.Image2.setVisible(true);
+    battle.HeroHP = 0;
+    holdEachLineMs = 500;
+    rig.platform.keyDown(3000, ui::vk::Enter);
+
+    EXPECT_TRUE(rig.runUntil(10000));
+    EXPECT_EQ(said.size(), 3u);
+    EXPECT_EQ(battle.BossHP, 1);
+    EXPECT_FALSE(battle.Label3.visible()) << "no victory banner behind the defeat";
+    EXPECT_EQ(ending.loads, 0);
+}
+
 }  // namespace
 }  // namespace vy
