@@ -62,15 +62,13 @@ TEST(ArtgenSource, FaultsNameTheFileAndLine) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"unknown palette character in a sprite row",
-         "use Test\nsprite s 2 2\n  kW\n  kx\nend\n",
+        {"unknown palette character in a sprite row", "use Test\nsprite s 2 2\n  kW\n  kx\nend\n",
          "bad.art:4: unknown palette character 'x' (not in this file's legend)"},
-        {"sprite row of the wrong length",
-         "use Test\nsprite s 3 2\n  kWk\n  kW\nend\n", "bad.art:4: row is 2 pixels long, expected 3"},
-        {"sprite with too few rows",
-         "use Test\nsprite s 2 3\n  kW\n  kW\nend\n", "bad.art:2: sprite \"s\" has 2 rows, expected 3"},
-        {"grid row of the wrong length",
-         "use Test\npicture p 4 4\n  grid 0 0\n    kWkW\n    kWk\n  end\nend\n",
+        {"sprite row of the wrong length", "use Test\nsprite s 3 2\n  kWk\n  kW\nend\n",
+         "bad.art:4: row is 2 pixels long, expected 3"},
+        {"sprite with too few rows", "use Test\nsprite s 2 3\n  kW\n  kW\nend\n",
+         "bad.art:2: sprite \"s\" has 2 rows, expected 3"},
+        {"grid row of the wrong length", "use Test\npicture p 4 4\n  grid 0 0\n    kWkW\n    kWk\n  end\nend\n",
          "bad.art:5: row is 3 pixels long, expected 4"},
         {"unknown colour in a drawing command", "use Test\ntile t\n  fill k\n  ellipse Wq 5 5 3 3\nend\n",
          "bad.art:4: unknown palette character 'q'"},
@@ -129,10 +127,10 @@ TEST(ArtgenSource, ShippedSourcesDrawEveryPictureTheGameNames) {
         int width, height;
     };
     const std::vector<Wanted> wanted{
-        {"Vy_Tarq", 100, 100},    {"Vy_Vuveda", 100, 100},   {"Vy_Zuza", 100, 100},    {"Vy_Metabble", 100, 100},
-        {"Vy_Ex", 100, 100},      {"Vy_Black", 100, 100},    {"Vy_Evil", 100, 100},    {"Vy_Dragon", 100, 100},
-        {"Vy_Logo", 294, 159},    {"Vy_Title", 559, 403},    {"Vy_Ending", 400, 487},  {"Vy_BossFace", 66, 67},
-        {"Vy_RedSword", 15, 71},  {"Vy_Missile", 40, 37},    {"Vy_ArrowOn", 19, 12},   {"Vy_ArrowOff", 19, 12},
+        {"Vy_Tarq", 100, 100},   {"Vy_Vuveda", 100, 100}, {"Vy_Zuza", 100, 100},   {"Vy_Metabble", 100, 100},
+        {"Vy_Ex", 100, 100},     {"Vy_Black", 100, 100},  {"Vy_Evil", 100, 100},   {"Vy_Dragon", 100, 100},
+        {"Vy_Logo", 294, 159},   {"Vy_Title", 559, 403},  {"Vy_Ending", 400, 487}, {"Vy_BossFace", 66, 67},
+        {"Vy_RedSword", 15, 71}, {"Vy_Missile", 40, 37},  {"Vy_ArrowOn", 19, 12},  {"Vy_ArrowOff", 19, 12},
         {"Vy_Icon", 64, 64},
     };
     for (const auto& w : wanted) {

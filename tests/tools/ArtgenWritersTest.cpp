@@ -15,7 +15,9 @@ namespace {
 std::uint32_t little32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
 }
-std::uint16_t little16(const std::vector<std::uint8_t>& b, std::size_t at) { return std::uint16_t(b[at] | (b[at + 1] << 8)); }
+std::uint16_t little16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return std::uint16_t(b[at] | (b[at + 1] << 8));
+}
 std::uint32_t big32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return (std::uint32_t(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
 }
@@ -87,7 +89,9 @@ TEST(ArtgenPng, StoredBlocksCarryEveryScanLineAcrossBlockBoundaries) {
             EXPECT_EQ(png[at + 16], 8);  // bit depth
             EXPECT_EQ(png[at + 17], 2);  // RGB
         }
-        if (type == "IDAT") idat.insert(idat.end(), png.begin() + std::ptrdiff_t(at + 8), png.begin() + std::ptrdiff_t(at + 8 + length));
+        if (type == "IDAT")
+            idat.insert(idat.end(), png.begin() + std::ptrdiff_t(at + 8),
+                        png.begin() + std::ptrdiff_t(at + 8 + length));
         at += 12 + length;
     }
     EXPECT_EQ(chunkTypes, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int largestPicture = 2048;
 
-[[noreturn]] void fail(const SourceLine& line, const std::string& what) { throw FileError(line.file, line.number, what); }
+[[noreturn]] void fail(const SourceLine& line, const std::string& what) {
+    throw FileError(line.file, line.number, what);
+}
 
 std::string trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -67,8 +69,8 @@ void expectWords(const SourceLine& line, std::size_t least, std::size_t most, co
 int sizeWord(const SourceLine& line, std::size_t index, const char* what) {
     const int value = numberWord(line, index);
     if (value < 1 || value > largestPicture)
-        fail(line, std::string(what) + " " + std::to_string(value) + " is out of range 1.." +
-                       std::to_string(largestPicture));
+        fail(line,
+             std::string(what) + " " + std::to_string(value) + " is out of range 1.." + std::to_string(largestPicture));
     return value;
 }
 
@@ -133,19 +135,22 @@ void ArtBook::addPalette(const std::string& fileName, const std::string& text) {
             const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
             if (hex.size() != 6 || error != std::errc() || end != hex.data() + hex.size())
                 fail(line, "\"" + hex + "\" is not a colour of six hex digits");
-            if (!colours_.emplace(line.words[1], value).second) fail(line, "colour \"" + line.words[1] + "\" is defined twice");
+            if (!colours_.emplace(line.words[1], value).second)
+                fail(line, "colour \"" + line.words[1] + "\" is defined twice");
             world.reset();
         } else if (keyword == "world") {
             expectWords(line, 2, 2, "world NAME");
             world = std::make_shared<Legend>();
-            if (!worlds_.emplace(line.words[1], world).second) fail(line, "world \"" + line.words[1] + "\" is defined twice");
+            if (!worlds_.emplace(line.words[1], world).second)
+                fail(line, "world \"" + line.words[1] + "\" is defined twice");
         } else if (keyword.size() == 1 && world) {
             expectWords(line, 2, 2, "C COLOURNAME");
             const char c = keyword[0];
             if (c == '.') fail(line, "\".\" is kept for transparent pixels");
             const auto colour = colours_.find(line.words[1]);
             if (colour == colours_.end()) fail(line, "unknown master colour \"" + line.words[1] + "\"");
-            if (!world->emplace(c, colour->second).second) fail(line, std::string("character '") + c + "' is used twice");
+            if (!world->emplace(c, colour->second).second)
+                fail(line, std::string("character '") + c + "' is used twice");
         } else {
             fail(line, "unknown palette entry \"" + keyword + "\"");
         }
@@ -200,7 +205,8 @@ void ArtBook::addSource(const std::string& fileName, const std::string& text) {
             legend = merged;
         } else if (keyword == "legend") {
             expectWords(line, 3, 3, "legend C COLOURNAME");
-            if (line.words[1].size() != 1 || line.words[1] == ".") fail(line, "a legend entry is one character other than \".\"");
+            if (line.words[1].size() != 1 || line.words[1] == ".")
+                fail(line, "a legend entry is one character other than \".\"");
             const auto colour = colours_.find(line.words[2]);
             if (colour == colours_.end()) fail(line, "unknown master colour \"" + line.words[2] + "\"");
             auto extended = std::make_shared<Legend>(*legend);
@@ -244,7 +250,8 @@ void ArtBook::addSource(const std::string& fileName, const std::string& text) {
                         if (touches) sprite.image.at(x, y) = *outline;
                     }
             }
-            if (!sprites_.emplace(sprite.name, sprite).second) fail(line, "sprite \"" + sprite.name + "\" is defined twice");
+            if (!sprites_.emplace(sprite.name, sprite).second)
+                fail(line, "sprite \"" + sprite.name + "\" is defined twice");
         } else if (keyword == "glyph") {
             expectWords(line, 2, 2, "glyph NAME");
             std::vector<int> numbers;
@@ -258,11 +265,13 @@ void ArtBook::addSource(const std::string& fileName, const std::string& text) {
                     fail(at, "row is " + std::to_string(rows[r].size()) + " pixels long, expected " +
                                  std::to_string(glyph.width));
                 for (char c : rows[r]) {
-                    if (c != '#' && c != '.') fail(at, std::string("glyph rows hold only '#' and '.', not '") + c + "'");
+                    if (c != '#' && c != '.')
+                        fail(at, std::string("glyph rows hold only '#' and '.', not '") + c + "'");
                     glyph.ink.push_back(c == '#');
                 }
             }
-            if (!glyphs_.emplace(line.words[1], glyph).second) fail(line, "glyph \"" + line.words[1] + "\" is defined twice");
+            if (!glyphs_.emplace(line.words[1], glyph).second)
+                fail(line, "glyph \"" + line.words[1] + "\" is defined twice");
         } else if (keyword == "macro") {
             expectWords(line, 2, 2, "macro NAME");
             DrawingBlock block{line.words[1], 0, 0, line, legend, {}};
@@ -275,7 +284,8 @@ void ArtBook::addSource(const std::string& fileName, const std::string& text) {
                 block = DrawingBlock{line.words[1], 33, 33, line, legend, {}};
             } else {
                 expectWords(line, 4, 4, "picture NAME W H");
-                block = DrawingBlock{line.words[1], sizeWord(line, 2, "width"), sizeWord(line, 3, "height"), line, legend, {}};
+                block = DrawingBlock{
+                    line.words[1], sizeWord(line, 2, "width"), sizeWord(line, 3, "height"), line, legend, {}};
             }
             const auto key = lower(block.name);
             const auto earlier = pictureNames_.find(key);

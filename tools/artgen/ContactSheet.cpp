@@ -24,7 +24,8 @@ void label(Image& sheet, const ArtBook& book, const std::string& text, int x, in
         const Glyph& g = glyph->second;
         for (int gy = 0; gy < g.height; ++gy)
             for (int gx = 0; gx < g.width; ++gx)
-                if (g.ink[std::size_t(gy) * g.width + gx] && sheet.contains(x + gx, y + gy)) sheet.at(x + gx, y + gy) = labelColour;
+                if (g.ink[std::size_t(gy) * g.width + gx] && sheet.contains(x + gx, y + gy))
+                    sheet.at(x + gx, y + gy) = labelColour;
         x += g.width + 1;
     }
 }
@@ -41,7 +42,8 @@ Image contactSheet(const std::vector<NamedImage>& pictures, const ArtBook& book)
     int x = 0, y = 0, rowHeight = 0;
     for (const auto& picture : pictures) {
         const int scale = scaleOf(*picture.image);
-        const int width = std::max(cellWidth, ((picture.image->width * scale + 8 + cellWidth - 1) / cellWidth) * cellWidth);
+        const int width =
+            std::max(cellWidth, ((picture.image->width * scale + 8 + cellWidth - 1) / cellWidth) * cellWidth);
         const int height = picture.image->height * scale + labelHeight + 8;
         if (x + width > sheetWidth && x > 0) {
             x = 0;

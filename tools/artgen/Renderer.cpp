@@ -10,7 +10,9 @@ namespace vy::artgen {
 
 namespace {
 
-[[noreturn]] void fail(const SourceLine& line, const std::string& what) { throw FileError(line.file, line.number, what); }
+[[noreturn]] void fail(const SourceLine& line, const std::string& what) {
+    throw FileError(line.file, line.number, what);
+}
 
 constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
@@ -86,8 +88,7 @@ const Image& Renderer::render(const std::string& name) {
     if (done != done_.end()) return done->second;
     const auto block = blocks_.find(name);
     if (block == blocks_.end()) throw FileError("art", 0, "no picture is called \"" + name + "\"");
-    if (!drawing_.insert(name).second)
-        fail(block->second->header, "picture \"" + name + "\" is built from itself");
+    if (!drawing_.insert(name).second) fail(block->second->header, "picture \"" + name + "\" is built from itself");
     Canvas canvas;
     canvas.image = Image(block->second->width, block->second->height, 0);
     canvas.mask.assign(canvas.image.pixels.size(), 0);
@@ -140,7 +141,8 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
     const auto stamp = [&](const Image& picture, int x, int y, bool flipX, bool flipY, int scale) {
         for (int sy = 0; sy < picture.height; ++sy)
             for (int sx = 0; sx < picture.width; ++sx) {
-                const std::uint32_t c = picture.at(flipX ? picture.width - 1 - sx : sx, flipY ? picture.height - 1 - sy : sy);
+                const std::uint32_t c =
+                    picture.at(flipX ? picture.width - 1 - sx : sx, flipY ? picture.height - 1 - sy : sy);
                 if (c == transparent) continue;
                 for (int dy = 0; dy < scale; ++dy)
                     for (int dx = 0; dx < scale; ++dx) canvas.plot(x + sx * scale + dx, y + sy * scale + dy, c);
@@ -245,8 +247,10 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
             canvas.plot(r.x + r.width - 1, r.y + y, c);
         }
     } else if (op == "ellipse" || op == "ring") {
-        if (op == "ellipse") count(6, 6, "ellipse RAMP cx cy rx ry");
-        else count(6, 7, "ring C cx cy rx ry [thickness]");
+        if (op == "ellipse")
+            count(6, 6, "ellipse RAMP cx cy rx ry");
+        else
+            count(6, 7, "ring C cx cy rx ry [thickness]");
         const auto colours = ramp(1);
         if (op == "ring" && colours.size() != 1) fail(line, "a ring has one colour");
         const int cx = num(2), cy = num(3);
@@ -272,7 +276,8 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
     } else if (op == "polyline") {
         const std::uint32_t c = colour(1);
         const auto p = points(2, 2);
-        for (std::size_t i = 0; i + 1 < p.size(); ++i) drawLine(c, p[i].first, p[i].second, p[i + 1].first, p[i + 1].second, 1);
+        for (std::size_t i = 0; i + 1 < p.size(); ++i)
+            drawLine(c, p[i].first, p[i].second, p[i + 1].first, p[i + 1].second, 1);
     } else if (op == "poly") {
         const auto colours = ramp(1);
         const auto p = points(2, 3);
@@ -311,8 +316,10 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
         const double chance = num(2) / 100.0;
         Random random(std::uint32_t(num(3)));
         Region r{-canvas.originX, -canvas.originY, image.width, image.height};
-        if (end == 8) r = Region{num(4), num(5), num(6), num(7)};
-        else if (end != 4) fail(line, "a region is four numbers: x y w h");
+        if (end == 8)
+            r = Region{num(4), num(5), num(6), num(7)};
+        else if (end != 4)
+            fail(line, "a region is four numbers: x y w h");
         for (int y = 0; y < r.height; ++y)
             for (int x = 0; x < r.width; ++x) {
                 const double roll = random.unit();
@@ -324,8 +331,7 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
                         px = ((px % image.width) + image.width) % image.width;
                         py = ((py % image.height) + image.height) % image.height;
                     }
-                    if (!image.contains(px, py) ||
-                        std::find(only.begin(), only.end(), image.at(px, py)) == only.end())
+                    if (!image.contains(px, py) || std::find(only.begin(), only.end(), image.at(px, py)) == only.end())
                         continue;
                 }
                 canvas.plot(r.x + x, r.y + y, colours[pick % colours.size()]);
@@ -346,10 +352,14 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
         bool flipX = false, flipY = false;
         int scale = 1;
         for (std::size_t i = 4; i < w.size(); ++i) {
-            if (w[i] == "flipx") flipX = true;
-            else if (w[i] == "flipy") flipY = true;
-            else if (w[i] == "scale" && i + 1 < w.size()) scale = std::max(1, num(++i));
-            else fail(line, "unknown sprite option \"" + w[i] + "\"");
+            if (w[i] == "flipx")
+                flipX = true;
+            else if (w[i] == "flipy")
+                flipY = true;
+            else if (w[i] == "scale" && i + 1 < w.size())
+                scale = std::max(1, num(++i));
+            else
+                fail(line, "unknown sprite option \"" + w[i] + "\"");
         }
         stamp(sprite(w[1]).image, num(2), num(3), flipX, flipY, scale);
     } else if (op == "grid") {
@@ -401,9 +411,12 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
         const Image from = image;
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) {
-                if (op == "flipx") image.at(x, y) = from.at(image.width - 1 - x, y);
-                else if (op == "flipy") image.at(x, y) = from.at(x, image.height - 1 - y);
-                else if (x >= image.width / 2) image.at(x, y) = from.at(image.width - 1 - x, y);
+                if (op == "flipx")
+                    image.at(x, y) = from.at(image.width - 1 - x, y);
+                else if (op == "flipy")
+                    image.at(x, y) = from.at(x, image.height - 1 - y);
+                else if (x >= image.width / 2)
+                    image.at(x, y) = from.at(image.width - 1 - x, y);
             }
     } else if (op == "shift") {
         count(3, 3, "shift dx dy");

@@ -43,7 +43,8 @@ std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> items;
     std::stringstream in(text);
     std::string item;
-    while (std::getline(in, item, ',')) if (!item.empty()) items.push_back(item);
+    while (std::getline(in, item, ','))
+        if (!item.empty()) items.push_back(item);
     return items;
 }
 
@@ -54,11 +55,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--art") artFolder = argv[i + 1];
-        else if (option == "--out") outFolder = argv[i + 1];
-        else if (option == "--sheet") sheetFile = argv[i + 1];
-        else if (option == "--stamp") stampFile = argv[i + 1];
-        else if (option == "--only") only = splitList(argv[i + 1]);
+        if (option == "--art")
+            artFolder = argv[i + 1];
+        else if (option == "--out")
+            outFolder = argv[i + 1];
+        else if (option == "--sheet")
+            sheetFile = argv[i + 1];
+        else if (option == "--stamp")
+            stampFile = argv[i + 1];
+        else if (option == "--only")
+            only = splitList(argv[i + 1]);
         else {
             std::cerr << "artgen: unknown option " << option << "\n";
             return 2;
