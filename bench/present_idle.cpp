@@ -3,6 +3,17 @@
 // when nothing is due. Prints the time from process start to the first frame on screen, the CPU used
 // while idle (user and system, as a share of one core) and the peak memory.
 //   present_idle [--seconds N] [--scale N]        (N defaults: 20 seconds, the screen's scale)
+// Without a desktop, run it on a virtual display:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/present_idle
+//
+// The same figures for the whole game, from a shell (kernel CPU ticks are 1/100 s):
+//   build/game/veyrune & pid=$!; sleep 2
+//   t0=$(awk '{print $14+$15}' /proc/$pid/stat); sleep 20; t1=$(awk '{print $14+$15}' /proc/$pid/stat)
+//   echo "$((t1 - t0)) ticks in 20 s"; grep VmHWM /proc/$pid/status; kill $pid
+// and the time to its first window:
+//   start=$(date +%s%N); build/game/veyrune & pid=$!
+//   until xdotool search --onlyvisible --class veyrune >/dev/null 2>&1; do sleep 0.01; done
+//   echo "$(( ($(date +%s%N) - start) / 1000000 )) ms"; kill $pid
 #include <sys/resource.h>
 #include <unistd.h>
 

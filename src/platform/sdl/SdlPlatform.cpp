@@ -264,15 +264,16 @@ struct SdlPlatform::State {
         return true;
     }
 
+    // The single window carries the caption of the topmost visible form that has one (the last
+    // caption stays while only untitled forms show).
     void updateScreenTitle() {
         std::string title = screenTitle;
         for (const auto& [id, window] : windows) {
             if (window.visible && !window.spec.title.empty()) title = window.spec.title;
         }
-        if (title != screenTitle || screenWindow) {
-            screenTitle = title;
-            if (screenWindow) SDL_SetWindowTitle(screenWindow, screenTitle.c_str());
-        }
+        if (title == screenTitle) return;
+        screenTitle = title;
+        if (screenWindow) SDL_SetWindowTitle(screenWindow, screenTitle.c_str());
     }
 
     void openScreenWindow() {
