@@ -1,0 +1,147 @@
+#pragma once
+// The game window in a headless run for the engine tests: the toolkit over a platform whose input
+// arrives at given virtual times, a fresh game state with its folders in a temporary program folder,
+// the fixture world of tests/game/fixtures copied into Data (as the starting world "Darkness"), plain
+// pictures for every picture it names, and the dialogue and inventory windows wired in. The world
+// script is a recorder unless a test wires the real dispatcher.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/TempFolder.h"
+#include "engine/FrmGame.h"
+#include "engine/Game.h"
+#include "game/screens_Rig.h"
+#include "state/GameState.h"
+#include "ui/Application.h"
+#include "ui/TestPlatform.h"
+#include "ui/VirtualKeys.h"
+#include "windows/FrmTransmission.h"
+#include "windows/ShowTransmission.h"
+#include "windows/frminventory.h"
+
+namespace vy::test {
+
+// The place of a script run: its mode and where the hero stood.
+struct ScriptRun {
+    int mode;
+    int x, y, index;
+};
+
+// A form whose timer does something once at a given time (a key arriving in the middle of a wait).
+class At : public ui::Form {
+public:
+    At(ui::Application& app, int afterMs, std::function<void()> action)
+        : ui::Form(app, "At"), timer(*this, "Timer", afterMs, true), action_(std::move(action)) {
+        timer.onTick = [this] {
+            timer.setEnabled(false);
+            action_();
+        };
+        load();
+    }
+    ui::Timer timer;
+
+private:
+    std::function<void()> action_;
+};
+
+struct EngineRig {
+    TestPlatform platform;
+    ui::Application app{platform};
+    GameState state;
+    Game game{app, state};
+    TempFolder folder;
+    std::ostringstream traceLines;
+    FrmGame frm{game};
+    FrmTransmission transmission{game};
+    frminventory inventory{game};
+    std::vector<ScriptRun> scriptRuns;
+    std::vector<std::pair<std::string, std::string>> said;   // with the dialogue recorder
+
+    EngineRig() {
+        for (const char* sub : {"Music", "Graphics", "Data", "Savegames"})
+            std::filesystem::create_directory(folder.file(sub));
+        state.programFolder = folder.path();
+        SetPaths(state);
+        app.trace().setSink(&traceLines, [this] { return platform.nowMs(); });
+        for (const auto& entry : std::filesystem::directory_iterator(VY_TEST_DIR "/fixtures")) {
+            std::filesystem::copy_file(entry.path(), folder.file("Data/" + entry.path().filename().string()));
+        }
+        for (const char* picture : {"Floor.bmp", "Wall.bmp", "WaterA.bmp", "WaterB.bmp", "Other.bmp"})
+            folder.write(std::string("Graphics/") + picture, bmpBytes(33, 33));
+        for (const char* portrait : {"Tarq.bmp", "Vy_Tarq.bmp", "Vy_Ex.bmp", "Vy_Evil.bmp", "Vy_Black.bmp"})
+            folder.write(std::string("Graphics/") + portrait, bmpBytes(100, 100));
+        folder.write("Graphics/Vy_ArrowOn.bmp", bmpBytes(19, 12, 255, 255, 255));
+        folder.write("Graphics/Vy_ArrowOff.bmp", bmpBytes(19, 12, 0, 0, 0));
+
+        game.frmGame = &frm;
+        game.frmInventory = &inventory;
+        wireTransmission(game, transmission);
+        game.runWorldScript = [this](int mode) {
+            scriptRuns.push_back({mode, state.mapPosX, state.mapPosY, state.index});
+        };
+    }
+
+    // Dialogue lines are recorded instead of shown.
+    void recordDialogue() {
+        game.showTransmission = [this](const std::string& portrait, const std::string& text) {
+            said.emplace_back(portrait, text);
+        };
+    }
+
+    void writeData(const std::string& name, const std::string& bytes) { folder.write("Data/" + name, bytes); }
+    void writeMusic(const std::string& name, int seconds) { folder.write("Music/" + name, midiBytes(seconds)); }
+
+    // Opens the game window as a new game does.
+    void start() {
+        frm.load();
+        frm.show();
+    }
+
+    // Presses a key on the game window as the player does, in the handler's own order.
+    void press(int key) { frm.onKeyDown(key, 0); }
+    // Queues presses of Enter that close the message boxes to come, one every 10 ms from now.
+    void answerBoxes(int count) {
+        for (int k = 1; k <= count; ++k) platform.keyDown(platform.nowMs() + 10 * k, ui::vk::Enter);
+    }
+
+    int stepRuns() const {
+        int n = 0;
+        for (const ScriptRun& run : scriptRuns) n += run.mode == 0;
+        return n;
+    }
+    int entryRuns() const { return static_cast<int>(scriptRuns.size()) - stepRuns(); }
+
+    // Trace lines that contain every one of the given pieces.
+    std::vector<std::string> traced(const std::vector<std::string>& pieces) const {
+        std::vector<std::string> found;
+        std::istringstream lines(traceLines.str());
+        for (std::string line; std::getline(lines, line);) {
+            bool all = true;
+            for (const std::string& piece : pieces) all = all && line.find(piece) != std::string::npos;
+            if (all) found.push_back(line);
+        }
+        return found;
+    }
+
+    // Runs the application loop for a while of virtual time.
+    void runFor(int ms) {
+        At stop(app, ms, [this] { app.endProgram(Stopper::ExitCode); });
+        try {
+            app.run();
+        } catch (const ui::EndProgram&) {
+        }
+    }
+
+    std::string graphics(const std::string& name) const { return state.folders.graphicsPath + name; }
+    bool heroOn(int cell) const {
+        return frm.imgHero.left() == FrmGame::cellLeft(cell) && frm.imgHero.top() == FrmGame::cellTop(cell);
+    }
+};
+
+}  // namespace vy::test
