@@ -44,9 +44,8 @@ void MediaPlayer::setFileName(const std::string& path) {
     stoppedAt_ = 0;
     startedAtMs_ = app_.nowMs();
     startOffset_ = 0;
-    app_.trace().event("music", {{"file", withoutFolder(path)},
-                                 {"count", std::int64_t{playCount_}},
-                                 {"player", owner_}});
+    app_.trace().event("music",
+                       {{"file", withoutFolder(path)}, {"count", std::int64_t{playCount_}}, {"player", owner_}});
     if (playable_) {
         startSound(0);
     } else {
@@ -110,12 +109,12 @@ std::int64_t MediaPlayer::timeOfPosition(double seconds) const {
     const std::int64_t now = app_.nowMs();
     if (positionAt(now) >= seconds) return now;
     if (!playable_ || !playing_ || seconds > duration_) return platform::Never;
-    if (playCount_ == 0 && seconds >= duration_) return platform::Never;   // wraps before it gets there
+    if (playCount_ == 0 && seconds >= duration_) return platform::Never;  // wraps before it gets there
 
     const double elapsed = startOffset_ + static_cast<double>(now - startedAtMs_) / 1000.0;
     double target = 0;
     if (seconds >= duration_) {
-        target = std::max(playCount_, 1) * duration_;   // the end of the last pass
+        target = std::max(playCount_, 1) * duration_;  // the end of the last pass
     } else {
         const double passStart = playCount_ == 1 ? 0.0 : std::floor(elapsed / duration_) * duration_;
         target = passStart + seconds;

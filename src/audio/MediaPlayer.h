@@ -8,7 +8,9 @@
 
 #include "platform/Platform.h"
 
-namespace vy::ui { class Application; }
+namespace vy::ui {
+class Application;
+}
 
 namespace vy::audio {
 

@@ -94,7 +94,7 @@ std::uint64_t readTrack(std::span<const std::uint8_t> data, int trackNumber, std
                 if (reader.byte() >= 0x80) reader.fail("a channel message is cut short by a status byte");
             }
         } else if (status == 0xF0 || status == 0xF7) {
-            reader.skip(reader.variableLength());   // system exclusive, or an escaped message
+            reader.skip(reader.variableLength());  // system exclusive, or an escaped message
         } else if (status == 0xFF) {
             const std::uint8_t type = reader.byte();
             const auto payload = reader.take(reader.variableLength());
@@ -103,7 +103,7 @@ std::uint64_t readTrack(std::span<const std::uint8_t> data, int trackNumber, std
                     (std::uint32_t{payload[0]} << 16) | (std::uint32_t{payload[1]} << 8) | payload[2];
                 if (tempo > 0) tempos.push_back({tick, tempo});
             } else if (type == 0x2F) {
-                return tick;   // end of track; anything after it is ignored
+                return tick;  // end of track; anything after it is ignored
             }
         } else {
             reader.fail("a system message that has no place in a file (status " + std::to_string(status) + ")");
@@ -116,7 +116,7 @@ std::uint64_t readTrack(std::span<const std::uint8_t> data, int trackNumber, std
 double secondsAt(std::uint64_t tick, const std::vector<TempoChange>& tempos, std::uint32_t ticksPerQuarter) {
     double seconds = 0;
     std::uint64_t from = 0;
-    std::uint32_t tempo = 500000;   // 120 beats a minute until the first tempo event
+    std::uint32_t tempo = 500000;  // 120 beats a minute until the first tempo event
     for (const TempoChange& change : tempos) {
         if (change.tick >= tick) break;
         seconds += static_cast<double>(change.tick - from) * tempo / (1e6 * ticksPerQuarter);
@@ -131,7 +131,7 @@ double secondsAt(std::uint64_t tick, const std::vector<TempoChange>& tempos, std
 
 MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) {
     ByteReader file(bytes, "file");
-    if (bytes.size() < 14 || file.bigEndian(4) != 0x4D546864) {   // "MThd"
+    if (bytes.size() < 14 || file.bigEndian(4) != 0x4D546864) {  // "MThd"
         throw MidiFormatError("not a Standard MIDI File (no MThd header)");
     }
     const std::uint32_t headerLength = file.bigEndian(4);
@@ -153,7 +153,7 @@ MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) {
             throw MidiFormatError("chunk " + std::to_string(summary.tracks + 1) + " runs past the end of the file");
         }
         const auto data = file.take(length);
-        if (id != 0x4D54726B) continue;   // not "MTrk": a chunk this reader does not know
+        if (id != 0x4D54726B) continue;  // not "MTrk": a chunk this reader does not know
         ++summary.tracks;
         std::vector<TempoChange> trackTempos;
         const std::uint64_t last = readTrack(data, summary.tracks, trackTempos);

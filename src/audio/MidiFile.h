@@ -8,10 +8,10 @@
 namespace vy::audio {
 
 struct MidiSummary {
-    int format = 0;                 // 0: one track; 1: tracks played together
-    int tracks = 0;                 // track chunks read
-    std::uint64_t lastTick = 0;     // tick of the last event of any track
-    int tempoChanges = 0;           // tempo events in all tracks
+    int format = 0;              // 0: one track; 1: tracks played together
+    int tracks = 0;              // track chunks read
+    std::uint64_t lastTick = 0;  // tick of the last event of any track
+    int tempoChanges = 0;        // tempo events in all tracks
     double durationSeconds = 0;
 };
 

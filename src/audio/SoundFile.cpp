@@ -16,7 +16,7 @@ namespace vy::audio {
 namespace {
 
 // Music and effects are small; anything beyond this is not one of ours.
-constexpr std::streamoff LargestSoundFile = 256 * 1024 * 1024;
+constexpr std::streamoff LargestSoundFile = std::streamoff{256} * 1024 * 1024;
 
 std::vector<std::uint8_t> readWholeFile(const std::string& path) {
     std::error_code error;
@@ -62,7 +62,7 @@ SoundFile inspectSoundFile(const std::string& path) {
         if (!(sound.durationSeconds > 0)) throw FileError(sound.path, 0, "the piece lasts no time at all");
     } catch (const FileError& error) {
         sound.problem = error.what();
-    } catch (const std::runtime_error& error) {   // MidiFormatError, WaveFormatError
+    } catch (const std::runtime_error& error) {  // MidiFormatError, WaveFormatError
         sound.problem = FileError(sound.path, 0, error.what()).what();
     }
     if (!sound.playable()) sound.durationSeconds = 0;

@@ -8,10 +8,10 @@
 namespace vy::audio {
 
 struct SoundFile {
-    std::string path;                                   // the file on disk, its name's case resolved
+    std::string path;  // the file on disk, its name's case resolved
     platform::SoundKind kind = platform::SoundKind::Midi;
     double durationSeconds = 0;
-    std::string problem;                                // empty when the file can be played
+    std::string problem;  // empty when the file can be played
 
     bool playable() const { return problem.empty(); }
 };

@@ -49,7 +49,7 @@ WaveSummary summarizeWave(std::span<const std::uint8_t> bytes) {
             haveData = true;
         }
         if (length >= available) break;
-        at = body + length + (length & 1);   // chunks are padded to an even length
+        at = body + length + (length & 1);  // chunks are padded to an even length
     }
     if (!haveFormat) throw WaveFormatError("the file has no fmt chunk");
     if (!haveData) throw WaveFormatError("the file has no data chunk");

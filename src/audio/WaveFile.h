@@ -8,7 +8,7 @@
 namespace vy::audio {
 
 struct WaveSummary {
-    int formatTag = 0;          // 1: integer PCM, 3: float, others compressed
+    int formatTag = 0;  // 1: integer PCM, 3: float, others compressed
     int channels = 0;
     std::uint32_t sampleRate = 0;
     std::uint32_t byteRate = 0;

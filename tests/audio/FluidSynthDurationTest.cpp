@@ -59,8 +59,15 @@ double fluidPlayerSeconds(const std::vector<std::uint8_t>& file) {
 TEST(MidiDurationAgainstFluidSynth, FilesWrittenHere) {
     using test::TrackBytes;
     TrackBytes notes;
-    notes.delta(0).raw({0x90, 60, 100}).delta(480).raw({60, 0}).delta(0).raw({62, 100})
-        .delta(1440).raw({62, 0}).endOfTrack(0);
+    notes.delta(0)
+        .raw({0x90, 60, 100})
+        .delta(480)
+        .raw({60, 0})
+        .delta(0)
+        .raw({62, 100})
+        .delta(1440)
+        .raw({62, 0})
+        .endOfTrack(0);
     TrackBytes tempos;
     tempos.tempo(0, 600000).tempo(480, 300000).tempo(960, 900000).endOfTrack(0);
     const test::Bytes files[] = {test::midiFile(1, 480, {notes, tempos}), test::midiFile(0, 96, {notes})};

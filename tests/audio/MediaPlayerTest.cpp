@@ -30,8 +30,8 @@ public:
     void closeChannel(int channel) override { log.push_back("close " + std::to_string(channel)); }
     void play(int channel, const std::string& path, SoundKind kind, bool loop, double startSeconds) override {
         std::ostringstream line;
-        line << "play " << channel << " " << fs::path(path).filename().string() << (kind == SoundKind::Midi ? " midi" : " wave")
-             << (loop ? " loop" : " once") << " from " << startSeconds;
+        line << "play " << channel << " " << fs::path(path).filename().string()
+             << (kind == SoundKind::Midi ? " midi" : " wave") << (loop ? " loop" : " once") << " from " << startSeconds;
         log.push_back(line.str());
     }
     void stop(int channel) override { log.push_back("stop " + std::to_string(channel)); }
@@ -58,8 +58,9 @@ protected:
         tempos.tempo(0, 500000).tempo(960, 250000).endOfTrack(0);
         write("Jingle.MID", test::midiFile(1, 480, {notes, tempos}));
         // A tenth of a second of 8-bit mono at 8000 Hz, named like a MIDI file: the content decides.
-        std::vector<std::uint8_t> wave{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                       1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a', 0x20, 0x03, 0, 0};
+        std::vector<std::uint8_t> wave{'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A',  'V',  'E',  'f', 'm',  't',
+                                       ' ', 16,  0,   0,   0, 1, 0,   1,   0,   0x40, 0x1F, 0,    0,   0x40, 0x1F,
+                                       0,   0,   1,   0,   8, 0, 'd', 'a', 't', 'a',  0x20, 0x03, 0,   0};
         wave.resize(wave.size() + 800, 0x80);
         write("Door.mid", wave);
         write("broken.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224, 'M', 'T', 'r', 'k', 0, 0, 0, 9});
@@ -67,7 +68,8 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(folder_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+        std::ofstream(folder_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
     }
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
     std::vector<std::string>& soundLog() { return platform_.sound_.log; }
@@ -106,10 +108,10 @@ TEST_F(MediaPlayerTest, RepeatingPieceWrapsAndPlayCountChangesTakeEffectWhilePla
     player.setPlayCount(0);
     player.setFileName(path("jingle.mid"));
     platform_.advanceTo(4000);
-    EXPECT_DOUBLE_EQ(player.currentPosition(), 1.0);   // third pass, one second in
+    EXPECT_DOUBLE_EQ(player.currentPosition(), 1.0);  // third pass, one second in
     EXPECT_EQ(player.timeOfPosition(player.duration()), platform::Never);
     EXPECT_EQ(player.timeOfPosition(1.25), 4250);
-    EXPECT_EQ(player.timeOfPosition(0.5), 4000);   // there already: a wait for "at least 0.5 s" ends now
+    EXPECT_EQ(player.timeOfPosition(0.5), 4000);  // there already: a wait for "at least 0.5 s" ends now
 
     // Playing once from here, the piece ends at the end of the pass it is in.
     player.setPlayCount(1);
@@ -139,8 +141,8 @@ TEST_F(MediaPlayerTest, StopHoldsThePositionAndSettingItRestarts) {
 TEST_F(MediaPlayerTest, TellsTheSoundOutputWhatToPlay) {
     {
         MediaPlayer player(app_, "FrmTest");
-        player.setFileName(path("jingle.mid"));     // found as Jingle.MID
-        player.setPlayCount(0);                      // now repeating: the output loops it
+        player.setFileName(path("jingle.mid"));  // found as Jingle.MID
+        player.setPlayCount(0);                  // now repeating: the output loops it
         platform_.advanceTo(250);
         player.setCurrentPosition(0);
         player.stop();
@@ -155,7 +157,7 @@ TEST_F(MediaPlayerTest, TellsTheSoundOutputWhatToPlay) {
         "play 7 Jingle.MID midi loop from 0",
         "stop 7",
         "play 7 Door.mid wave loop from 0",
-        "stop 7",   // a file that cannot be played plays nothing
+        "stop 7",  // a file that cannot be played plays nothing
         "close 7",
     };
     EXPECT_EQ(soundLog(), expected);
@@ -187,7 +189,7 @@ TEST_F(MediaPlayerTest, FilesThatCannotBePlayedLastNoTime) {
         EXPECT_FALSE(player.playable());
         EXPECT_EQ(player.duration(), 0);
         EXPECT_EQ(player.currentPosition(), player.duration());
-        EXPECT_EQ(player.timeOfPosition(player.duration()), platform_.nowMs());   // a jingle wait ends at once
+        EXPECT_EQ(player.timeOfPosition(player.duration()), platform_.nowMs());  // a jingle wait ends at once
         EXPECT_NE(player.problem().find(name), std::string::npos) << player.problem();
     }
     player.setFileName(path("jingle.mid"));

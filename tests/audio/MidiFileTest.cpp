@@ -17,16 +17,25 @@ using test::TrackBytes;
 // bytes look like status bytes, which a careless reader would take for events.
 Bytes twoTrackPiece() {
     TrackBytes notes;
-    notes.delta(0).raw({0xC0, 0x05})              // program change: one data byte
-        .delta(0).raw({0x90, 60, 100})
-        .delta(480).raw({60, 0})                  // running status: note off by velocity 0
-        .delta(0).raw({62, 100})
-        .delta(0).raw({0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7})
-        .delta(480).raw({0x80, 62, 64})
-        .delta(0).raw({0xFF, 0x01, 0x03, 0x90, 0xFF, 0x2F})
-        .delta(960).raw({0x90, 64, 100})
-        .delta(0).raw({64, 0})
-        .endOfTrack(0);                           // last event at tick 1920
+    notes.delta(0)
+        .raw({0xC0, 0x05})  // program change: one data byte
+        .delta(0)
+        .raw({0x90, 60, 100})
+        .delta(480)
+        .raw({60, 0})  // running status: note off by velocity 0
+        .delta(0)
+        .raw({62, 100})
+        .delta(0)
+        .raw({0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7})
+        .delta(480)
+        .raw({0x80, 62, 64})
+        .delta(0)
+        .raw({0xFF, 0x01, 0x03, 0x90, 0xFF, 0x2F})
+        .delta(960)
+        .raw({0x90, 64, 100})
+        .delta(0)
+        .raw({64, 0})
+        .endOfTrack(0);  // last event at tick 1920
     TrackBytes tempos;
     tempos.tempo(0, 500000).tempo(960, 250000).endOfTrack(0);
     return test::midiFile(1, 480, {notes, tempos});
@@ -60,7 +69,7 @@ TEST(MidiFile, DurationIsTheTimeOfTheLastEventOfAnyTrack) {
     longDelta.tempo(0, 1000000).delta(200000).raw({0xB0, 7, 100}).endOfTrack(0);
 
     TrackBytes smpte;
-    smpte.tempo(0, 250000).delta(2500).raw({0x90, 60, 0});   // no end-of-track event at all
+    smpte.tempo(0, 250000).delta(2500).raw({0x90, 60, 0});  // no end-of-track event at all
 
     Bytes unknownChunk = test::midiFile(0, 480, {defaultTempo});
     Bytes vendorChunk;
@@ -132,7 +141,8 @@ TEST(MidiFile, SurvivesTruncatedAndCorruptedFiles) {
         } catch (const MidiFormatError&) {
         }
     };
-    for (std::size_t size = 0; size < good.size(); ++size) probe(Bytes(good.begin(), good.begin() + static_cast<long>(size)));
+    for (std::size_t size = 0; size < good.size(); ++size)
+        probe(Bytes(good.begin(), good.begin() + static_cast<long>(size)));
     for (std::size_t at = 0; at < good.size(); ++at) {
         for (int value : {0x00, 0x7F, 0x80, 0xF0, 0xFF}) {
             Bytes corrupt = good;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,15 +75,26 @@ protected:
 
     std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
         return path.string();
     }
 
     // A piano chord held for the given number of quarter notes at 120 beats a minute.
     std::string chord(int quarters) {
         audio::test::TrackBytes track;
-        track.delta(0).raw({0x90, 60, 110}).delta(0).raw({64, 110}).delta(0).raw({67, 110})
-            .delta(static_cast<std::uint32_t>(480 * quarters)).raw({60, 0}).delta(0).raw({64, 0}).delta(0).raw({67, 0})
+        track.delta(0)
+            .raw({0x90, 60, 110})
+            .delta(0)
+            .raw({64, 110})
+            .delta(0)
+            .raw({67, 110})
+            .delta(static_cast<std::uint32_t>(480 * quarters))
+            .raw({60, 0})
+            .delta(0)
+            .raw({64, 0})
+            .delta(0)
+            .raw({67, 0})
             .endOfTrack(0);
         return write("chord.mid", audio::test::midiFile(0, 480, {track}));
     }
@@ -108,8 +119,9 @@ TEST_F(SdlSoundTest, MidiSoundsLoudWithoutClipping) {
 
 TEST_F(SdlSoundTest, WaveAndBeepAreMixedIn) {
     // A quarter second of a 440 Hz sine at half scale, 16-bit mono at 22050 Hz.
-    std::vector<std::uint8_t> wave{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                   1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a'};
+    std::vector<std::uint8_t> wave{'R',  'I',  'F', 'F', 0, 0, 0,  0, 'W', 'A', 'V',  'E',  'f', 'm',
+                                   't',  ' ',  16,  0,   0, 0, 1,  0, 1,   0,   0x22, 0x56, 0,   0,
+                                   0x44, 0xAC, 0,   0,   2, 0, 16, 0, 'd', 'a', 't',  'a'};
     const int frames = 22050 / 4;
     for (int shift : {0, 8, 16, 24}) wave.push_back(static_cast<std::uint8_t>((frames * 2) >> shift));
     for (int i = 0; i < frames; ++i) {
@@ -128,7 +140,7 @@ TEST_F(SdlSoundTest, WaveAndBeepAreMixedIn) {
     EXPECT_NEAR(waveLevel.peak, 0.5, 0.02);
     std::size_t heard = 0;
     for (float sample : waveStream) heard += std::fabs(sample) > 0.01f;
-    EXPECT_NEAR(static_cast<double>(heard) / 2 / Rate, 0.25, 0.03);   // the sine lasts a quarter second
+    EXPECT_NEAR(static_cast<double>(heard) / 2 / Rate, 0.25, 0.03);  // the sine lasts a quarter second
 
     const auto beepStream = record([&](SdlSound& sound) {
         sound.beep();

@@ -18,7 +18,8 @@ void littleEndian(Bytes& out, std::uint32_t value, int count) {
 // A chunk as it stands in the file; declaredSize overrides the real size for broken files.
 Bytes chunk(const std::string& id, const Bytes& body, long declaredSize = -1) {
     Bytes out(id.begin(), id.end());
-    littleEndian(out, declaredSize < 0 ? static_cast<std::uint32_t>(body.size()) : static_cast<std::uint32_t>(declaredSize), 4);
+    littleEndian(
+        out, declaredSize < 0 ? static_cast<std::uint32_t>(body.size()) : static_cast<std::uint32_t>(declaredSize), 4);
     out.insert(out.end(), body.begin(), body.end());
     if (body.size() % 2 == 1) out.push_back(0);
     return out;
@@ -47,8 +48,8 @@ Bytes wave(const std::vector<Bytes>& chunks) {
 }
 
 TEST(WaveFile, DurationIsDataSizeOverByteRate) {
-    const Bytes monoSamples(11025 * 2, 0);      // half a second of 16-bit mono at 22050 Hz
-    const Bytes stereoSamples(11025 * 4, 0);    // a quarter second of 16-bit stereo at 44100 Hz
+    const Bytes monoSamples(11025 * 2, 0);    // half a second of 16-bit mono at 22050 Hz
+    const Bytes stereoSamples(11025 * 4, 0);  // a quarter second of 16-bit stereo at 44100 Hz
     struct Case {
         const char* name;
         Bytes file;
@@ -58,7 +59,8 @@ TEST(WaveFile, DurationIsDataSizeOverByteRate) {
         {"fmt then data", wave({chunk("fmt ", format(1, 22050, 16)), chunk("data", monoSamples)}), 0.5},
         {"data before fmt", wave({chunk("data", monoSamples), chunk("fmt ", format(1, 22050, 16))}), 0.5},
         {"an odd-sized chunk padded before fmt",
-         wave({chunk("LIST", {'I', 'N', 'F'}), chunk("fmt ", format(2, 44100, 16)), chunk("data", stereoSamples)}), 0.25},
+         wave({chunk("LIST", {'I', 'N', 'F'}), chunk("fmt ", format(2, 44100, 16)), chunk("data", stereoSamples)}),
+         0.25},
         {"data chunk longer than the file counts what is there",
          wave({chunk("fmt ", format(2, 44100, 16)), chunk("data", stereoSamples, 0xFFFFFFFF)}), 0.25},
     };
@@ -89,7 +91,8 @@ TEST(WaveFile, RejectsFilesWithoutFormatOrData) {
 }
 
 TEST(WaveFile, SurvivesTruncatedFiles) {
-    const Bytes good = wave({chunk("LIST", {1, 2, 3}), chunk("fmt ", format(1, 8000, 8)), chunk("data", Bytes(80, 0x80))});
+    const Bytes good =
+        wave({chunk("LIST", {1, 2, 3}), chunk("fmt ", format(1, 8000, 8)), chunk("data", Bytes(80, 0x80))});
     for (std::size_t size = 0; size <= good.size(); ++size) {
         try {
             EXPECT_GE(summarizeWave(Bytes(good.begin(), good.begin() + static_cast<long>(size))).durationSeconds, 0.0);

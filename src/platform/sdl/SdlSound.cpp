@@ -28,9 +28,9 @@ namespace vy::platform {
 namespace {
 
 constexpr int SampleRate = 44100;
-constexpr int MidiBlocks = 8;                 // blocks of sixteen MIDI channels in the one synthesizer
-constexpr double SynthGain = 0.9;             // FluidSynth's default of 0.2 is too quiet beside the effects
-constexpr int IdleFramesBeforeRest = SampleRate * 2;   // reverb tails ring out before the synth rests
+constexpr int MidiBlocks = 8;                         // blocks of sixteen MIDI channels in the one synthesizer
+constexpr double SynthGain = 0.9;                     // FluidSynth's default of 0.2 is too quiet beside the effects
+constexpr int IdleFramesBeforeRest = SampleRate * 2;  // reverb tails ring out before the synth rests
 constexpr double BeepSeconds = 0.08;
 constexpr double BeepHertz = 880;
 constexpr double BeepFadeSeconds = 0.01;
@@ -73,8 +73,8 @@ void resetBlock(fluid_synth_t* synth, int block) {
     for (int i = 0; i < 16; ++i) {
         const int channel = block * 16 + i;
         fluid_synth_all_notes_off(synth, channel);
-        fluid_synth_cc(synth, channel, 121, 0);   // reset all controllers
-        fluid_synth_cc(synth, channel, 0, 0);     // bank select
+        fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
+        fluid_synth_cc(synth, channel, 0, 0);    // bank select
         fluid_synth_cc(synth, channel, 32, 0);
         fluid_synth_cc(synth, channel, 7, 100);   // volume
         fluid_synth_cc(synth, channel, 10, 64);   // pan
@@ -89,18 +89,28 @@ int routeEvent(void* data, fluid_midi_event_t* event) {
     fluid_synth_t* synth = route.synth;
     const int channel = route.block * 16 + (fluid_midi_event_get_channel(event) & 15);
     switch (fluid_midi_event_get_type(event)) {
-        case 0x80: return fluid_synth_noteoff(synth, channel, fluid_midi_event_get_key(event));
+        case 0x80:
+            return fluid_synth_noteoff(synth, channel, fluid_midi_event_get_key(event));
         case 0x90:
-            return fluid_synth_noteon(synth, channel, fluid_midi_event_get_key(event), fluid_midi_event_get_velocity(event));
+            return fluid_synth_noteon(synth, channel, fluid_midi_event_get_key(event),
+                                      fluid_midi_event_get_velocity(event));
         case 0xA0:
-            return fluid_synth_key_pressure(synth, channel, fluid_midi_event_get_key(event), fluid_midi_event_get_value(event));
+            return fluid_synth_key_pressure(synth, channel, fluid_midi_event_get_key(event),
+                                            fluid_midi_event_get_value(event));
         case 0xB0:
-            return fluid_synth_cc(synth, channel, fluid_midi_event_get_control(event), fluid_midi_event_get_value(event));
-        case 0xC0: return fluid_synth_program_change(synth, channel, fluid_midi_event_get_program(event));
-        case 0xD0: return fluid_synth_channel_pressure(synth, channel, fluid_midi_event_get_program(event));
-        case 0xE0: return fluid_synth_pitch_bend(synth, channel, fluid_midi_event_get_pitch(event));
-        case 0xFF: resetBlock(synth, route.block); return FLUID_OK;   // system reset: of this block only
-        default: return FLUID_OK;   // system exclusive would reach every block; this game's music needs none
+            return fluid_synth_cc(synth, channel, fluid_midi_event_get_control(event),
+                                  fluid_midi_event_get_value(event));
+        case 0xC0:
+            return fluid_synth_program_change(synth, channel, fluid_midi_event_get_program(event));
+        case 0xD0:
+            return fluid_synth_channel_pressure(synth, channel, fluid_midi_event_get_program(event));
+        case 0xE0:
+            return fluid_synth_pitch_bend(synth, channel, fluid_midi_event_get_pitch(event));
+        case 0xFF:
+            resetBlock(synth, route.block);
+            return FLUID_OK;  // system reset: of this block only
+        default:
+            return FLUID_OK;  // system exclusive would reach every block; this game's music needs none
     }
 }
 
@@ -115,7 +125,7 @@ struct SdlSound::State {
         std::vector<std::uint8_t> pendingMidi;
         bool pendingLoop = false;
         double pendingStart = 0;
-        std::shared_ptr<const std::vector<float>> wave;   // interleaved stereo at SampleRate
+        std::shared_ptr<const std::vector<float>> wave;  // interleaved stereo at SampleRate
         std::size_t waveFrame = 0;
         bool waveLoop = false;
     };
@@ -145,7 +155,7 @@ struct SdlSound::State {
     std::uint64_t blockUses = 0;
     int players = 0;
     int idleFrames = IdleFramesBeforeRest;
-    std::vector<std::size_t> beeps;   // frames of the tone played so far, one entry a beep
+    std::vector<std::size_t> beeps;  // frames of the tone played so far, one entry a beep
 
     // Main thread only.
     int nextChannel = 1;
@@ -177,7 +187,7 @@ struct SdlSound::State {
             if (!channel.wave) continue;
             const std::vector<float>& samples = *channel.wave;
             const std::size_t total = samples.size() / 2;
-            for (int i = 0; i < frames; ++i) {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(frames); ++i) {
                 if (channel.waveFrame >= total) {
                     if (!channel.waveLoop || total == 0) {
                         channel.wave.reset();
@@ -191,7 +201,7 @@ struct SdlSound::State {
             }
         }
         for (std::size_t& played : beeps) {
-            for (int i = 0; i < frames && played < tone.size(); ++i, ++played) {
+            for (std::size_t i = 0; i < static_cast<std::size_t>(frames) && played < tone.size(); ++i, ++played) {
                 out[2 * i] += tone[played];
                 out[2 * i + 1] += tone[played];
             }
@@ -203,8 +213,8 @@ struct SdlSound::State {
     int takeBlock() {
         int best = 0;
         for (int block = 0; block < MidiBlocks; ++block) {
-            const bool better = blockInUse[block] == blockInUse[best] ? blockLastUsed[block] < blockLastUsed[best]
-                                                                      : !blockInUse[block];
+            const bool better =
+                blockInUse[block] == blockInUse[best] ? blockLastUsed[block] < blockLastUsed[best] : !blockInUse[block];
             if (better) best = block;
         }
         blockInUse[best] = true;
@@ -221,7 +231,8 @@ struct SdlSound::State {
         fluid_player_set_playback_callback(channel.player, routeEvent, channel.route.get());
         fluid_player_add_mem(channel.player, midi.data(), midi.size());
         fluid_player_set_loop(channel.player, loop ? -1 : 1);
-        if (startSeconds > 0) fluid_player_seek(channel.player, static_cast<int>(midiTickAtSeconds(midi, startSeconds)));
+        if (startSeconds > 0)
+            fluid_player_seek(channel.player, static_cast<int>(midiTickAtSeconds(midi, startSeconds)));
         fluid_player_play(channel.player);
         ++players;
     }
@@ -253,7 +264,8 @@ struct SdlSound::State {
             return nullptr;
         }
         SDL_AudioCVT conversion;
-        const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, SampleRate);
+        const int needed =
+            SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, SampleRate);
         if (needed < 0) {
             SDL_FreeWAV(buffer);
             if (reportedWaves.insert(path).second) {
@@ -261,7 +273,8 @@ struct SdlSound::State {
             }
             return nullptr;
         }
-        std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, conversion.len_mult)));
+        std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                                static_cast<std::size_t>(std::max(1, conversion.len_mult)));
         std::memcpy(work.data(), buffer, length);
         SDL_FreeWAV(buffer);
         std::size_t converted = length;
@@ -364,7 +377,7 @@ SdlSound::SdlSound(std::string soundFont) : state_(std::make_unique<State>()) {
     fluid_settings_setnum(s.settings, "synth.sample-rate", SampleRate);
     fluid_settings_setnum(s.settings, "synth.gain", SynthGain);
     fluid_settings_setint(s.settings, "synth.midi-channels", 16 * MidiBlocks);
-    fluid_settings_setint(s.settings, "player.reset-synth", 0);   // a reset would silence the other blocks
+    fluid_settings_setint(s.settings, "player.reset-synth", 0);  // a reset would silence the other blocks
     SDL_PauseAudioDevice(s.device, 0);
     s.loader = std::thread([&s, given = std::move(soundFont)] { s.loadSoundFont(given); });
 }
@@ -372,7 +385,7 @@ SdlSound::SdlSound(std::string soundFont) : state_(std::make_unique<State>()) {
 SdlSound::~SdlSound() {
     State& s = *state_;
     if (s.loader.joinable()) s.loader.join();
-    if (s.device != 0) SDL_CloseAudioDevice(s.device);   // the callback no longer runs after this
+    if (s.device != 0) SDL_CloseAudioDevice(s.device);  // the callback no longer runs after this
     for (auto& [id, channel] : s.channels) {
         if (channel.player != nullptr) delete_fluid_player(channel.player);
     }
@@ -428,7 +441,8 @@ void SdlSound::play(int channel, const std::string& path, SoundKind kind, bool l
     } else if (wave) {
         target.wave = wave;
         target.waveLoop = loop;
-        target.waveFrame = std::min(wave->size() / 2, static_cast<std::size_t>(std::max(0.0, startSeconds) * SampleRate));
+        target.waveFrame =
+            std::min(wave->size() / 2, static_cast<std::size_t>(std::max(0.0, startSeconds) * SampleRate));
     }
 }
 
