@@ -1,0 +1,16 @@
+#pragma once
+// The tables of the worlds the game ships, one function per world (tables/); a new world adds its
+// function here and in ShippedWorlds.cpp.
+#include <vector>
+
+#include "WorldCheck.h"
+
+namespace vy::validator {
+
+WorldCheck darknessTables();
+WorldCheck finalPuzzleTables();
+WorldCheck bossWorldTables();
+
+std::vector<WorldCheck> shippedWorlds();
+
+}  // namespace vy::validator

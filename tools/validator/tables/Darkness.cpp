@@ -1,0 +1,48 @@
+// The starting world: the first room's rune circle, the far cave and its portal to the overworld.
+#include "ShippedWorlds.h"
+
+namespace vy::validator {
+
+WorldCheck darknessTables() {
+    WorldCheck w;
+    w.name = "Darkness";
+    w.bgx = "Darkness.bgx";
+    w.bbi = "Darkness.bbi";
+    w.anm = "NoANM.anm";
+    w.exi = "Darkness.Exi";
+    w.bid = "Darkness.bid";
+    w.gab = "Darkness.gab";
+    w.gai = "Darkness.gai";
+
+    const std::string firstRoom = "in the first room";
+    const std::string farCave = "after the rune circle";
+    w.stages = {
+        //     stage      after  changes  arrivals        from the start
+        Stage{firstRoom,  {},    {},      {},             true},
+        Stage{farCave,    {},    {},      {{3, 5, 105}},  false},
+    };
+    w.triggers = {
+        //       what                                   reach                place         stage
+        Trigger{"the first room flashes",                Reach::EnterRoom,   {1, 1, 0},    firstRoom},
+        Trigger{"the rune circle leads to the far cave", Reach::StandOn,     {1, 1, 64},   firstRoom},
+        Trigger{"the portal leads to the overworld",     Reach::StandOn,     {4, 5, 37},   farCave},
+    };
+    // Only the rooms of the story can be walked into: the first room before the rune circle, the far
+    // cave and the portal's cave after it.
+    for (int y = 1; y <= 5; ++y) {
+        for (int x = 1; x <= 4; ++x) {
+            if (!(x == 1 && y == 1)) w.sealed.push_back({"a room the story does not use", {x, y, 0}, firstRoom});
+            if (!(y == 5 && (x == 3 || x == 4))) {
+                w.sealed.push_back({"a room the story does not use", {x, y, 0}, farCave});
+            }
+        }
+    }
+    w.exits = {
+        WorldExit{"the portal", "VyOverWorld.bgx", "VyOverWorld.bbi", {7, 7, 98},
+                  {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "vyOverWorld.gab", "vyOverWorld.gai"}},
+    };
+    w.music = {"faxtown.mid"};
+    return w;
+}
+
+}  // namespace vy::validator
