@@ -153,7 +153,6 @@ struct SdlSound::State {
     std::array<bool, MidiBlocks> blockInUse{};
     std::array<std::uint64_t, MidiBlocks> blockLastUsed{};
     std::uint64_t blockUses = 0;
-    int players = 0;
     int idleFrames = IdleFramesBeforeRest;
     std::vector<std::size_t> beeps;  // frames of the tone played so far, one entry a beep
 
@@ -176,7 +175,7 @@ struct SdlSound::State {
     void mix(float* out, int frames) {
         std::fill_n(out, 2 * frames, 0.0f);
         if (synth != nullptr) {
-            if (players > 0 || fluid_synth_get_active_voice_count(synth) > 0) {
+            if (anyPlayerRunning() || fluid_synth_get_active_voice_count(synth) > 0) {
                 idleFrames = 0;
             } else {
                 idleFrames = std::min(idleFrames + frames, IdleFramesBeforeRest);
@@ -210,6 +209,16 @@ struct SdlSound::State {
         for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     }
 
+    // Whether a player still has events to send. Only for letting the synthesizer rest when nothing
+    // sounds; when a piece ends is the media player's business.
+    bool anyPlayerRunning() const {
+        for (const auto& [id, channel] : channels) {
+            if (channel.player != nullptr && fluid_player_get_status(channel.player) == FLUID_PLAYER_PLAYING)
+                return true;
+        }
+        return false;
+    }
+
     int takeBlock() {
         int best = 0;
         for (int block = 0; block < MidiBlocks; ++block) {
@@ -234,7 +243,6 @@ struct SdlSound::State {
         if (startSeconds > 0)
             fluid_player_seek(channel.player, static_cast<int>(midiTickAtSeconds(midi, startSeconds)));
         fluid_player_play(channel.player);
-        ++players;
     }
 
     void stopLocked(Channel& channel) {
@@ -244,7 +252,6 @@ struct SdlSound::State {
         if (channel.player != nullptr) {
             delete_fluid_player(channel.player);
             channel.player = nullptr;
-            --players;
             const int block = channel.route->block;
             for (int i = 0; i < 16; ++i) fluid_synth_all_notes_off(synth, block * 16 + i);
             blockInUse[block] = false;
