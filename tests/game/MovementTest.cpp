@@ -1,0 +1,154 @@
+// Walking: steps inside the view, walls, room edges, slides on ice, and keys that arrive while a
+// jingle plays.
+#include "game/EngineRig.h"
+
+namespace vy::test {
+namespace {
+
+void placeHero(EngineRig& rig, int x, int y, int index) {
+    rig.state.mapPosX = static_cast<std::int16_t>(x);
+    rig.state.mapPosY = static_cast<std::int16_t>(y);
+    rig.state.index = static_cast<std::int16_t>(index);
+    rig.frm.DrawMap();
+    rig.frm.PlaceHero(index);
+    rig.scriptRuns.clear();
+}
+
+TEST(RoomEdges, StepOffTheViewIntoTheNextRoom) {
+    struct Case {
+        int x, y, index, key;
+        int toX, toY, toIndex;
+    };
+    const Case cases[] = {
+        {1, 1, 115, ui::vk::Down, 1, 2, 5},
+        {2, 1, 12, ui::vk::Left, 1, 1, 22},
+        {1, 2, 5, ui::vk::Up, 1, 1, 115},
+        {1, 1, 66, ui::vk::Right, 2, 1, 56},
+        // Towards a room the world does not hold: the hero stays where he is.
+        {1, 1, 12, ui::vk::Left, 1, 1, 12},
+        {2, 2, 121, ui::vk::Right, 2, 2, 121},
+        {2, 2, 117, ui::vk::Down, 2, 2, 117},
+    };
+    for (const Case& c : cases) {
+        EngineRig rig;
+        rig.start();
+        placeHero(rig, c.x, c.y, c.index);
+        rig.press(c.key);
+        const std::string label = "from cell " + std::to_string(c.index) + " of (" + std::to_string(c.x) + ", " +
+                                  std::to_string(c.y) + ")";
+        EXPECT_EQ(rig.state.mapPosX, c.toX) << label;
+        EXPECT_EQ(rig.state.mapPosY, c.toY) << label;
+        EXPECT_EQ(rig.state.index, c.toIndex) << label;
+        EXPECT_TRUE(rig.heroOn(c.toIndex)) << label;
+        const bool changed = c.toX != c.x || c.toY != c.y;
+        // The new room's entry script runs while the hero still stands on the old room's edge.
+        ASSERT_EQ(rig.entryRuns(), changed ? 1 : 0) << label;
+        if (changed) {
+            EXPECT_EQ(rig.scriptRuns.front().index, c.index) << label;
+        }
+        EXPECT_EQ(rig.stepRuns(), 1) << label;
+    }
+}
+
+TEST(Walking, AWallStopsTheHeroButNotGhostMode) {
+    EngineRig rig;
+    rig.recordDialogue();
+    rig.start();
+    rig.press(ui::vk::Right);   // cell 62 is a wall with a message point
+    EXPECT_EQ(rig.state.index, 61);
+    EXPECT_EQ(rig.state.targetCell, 62);
+    EXPECT_EQ(rig.said.size(), 1u);
+    EXPECT_TRUE(rig.heroOn(61));
+
+    rig.state.ghostMode = On;
+    rig.frm.DrawMap();
+    rig.press(ui::vk::Right);
+    EXPECT_EQ(rig.state.index, 62);
+    EXPECT_TRUE(rig.heroOn(62));
+}
+
+// An icy world of two rooms side by side: in room (1, 1), row 6 has a wall in column 9, row 7 is
+// clear to the edge.
+void loadIce(EngineRig& rig, int startCell) {
+    std::string rows, walls;
+    for (int row = 1; row <= 11; ++row) {
+        std::string tiles(22, '1');
+        std::string wall(22, '0');
+        if (row == 6) {
+            tiles[8] = '2';
+            wall[8] = '1';
+        }
+        rows += tiles + "\r\n";
+        walls += wall + "\r\n";
+    }
+    rig.writeData("Vyice.bgx", rows);
+    rig.writeData("Vyice.bbi", walls);
+    rig.writeData("Vyice.exi", "\"Music.mid\"," + std::to_string(startCell) + ",1,1\r\n");
+    rig.frm.LoadWorld("Vyice.bgx", "Vyice.bbi", "NoANM.anm", "Vyice.exi", "Darkness.bid", 0, 0, 0, "");
+    rig.frm.DrawMap();
+    rig.scriptRuns.clear();
+}
+
+TEST(Slides, OnIceTheHeroSlidesUntilSomethingStopsHim) {
+    struct Case {
+        int start;
+        int stop;
+    };
+    // Stopped by the wall in column 9; stopped on the view's edge without changing rooms.
+    for (const Case c : {Case{57, 63}, Case{68, 77}}) {
+        EngineRig rig;
+        rig.recordDialogue();
+        rig.start();
+        loadIce(rig, c.start);
+        rig.press(ui::vk::Right);
+        EXPECT_EQ(rig.state.index, c.stop);
+        EXPECT_TRUE(rig.heroOn(c.stop));
+        EXPECT_EQ(rig.state.mapPosX, 1);
+        // The step script runs after every slid step and after the key that started the slide.
+        EXPECT_EQ(rig.stepRuns(), c.stop - c.start) << c.start;
+        EXPECT_EQ(rig.entryRuns(), 0);
+    }
+}
+
+TEST(Slides, OnlyInTheSlipperyRooms) {
+    EngineRig rig;
+    rig.start();
+    rig.press(ui::vk::Down);
+    EXPECT_EQ(rig.state.index, 72);
+    EXPECT_EQ(rig.stepRuns(), 1);
+}
+
+TEST(KeysDuringAJingle, MoveNobodyInsideTheViewButChangeRoomsFromTheEdge) {
+    struct Case {
+        int index;
+        int toX, toIndex;
+    };
+    for (const Case c : {Case{61, 1, 61}, Case{66, 2, 56}}) {
+        EngineRig rig;
+        rig.recordDialogue();
+        rig.writeMusic("A-Tune1.mid", 2);
+        rig.start();
+        placeHero(rig, 1, 1, c.index);
+        // The wall cell 62 has a message point; no step attempt may reach it.
+        bool stepsAllowed = true;
+        At key(rig.app, 500, [&] {
+            stepsAllowed = rig.state.movementAllowed == On;
+            rig.press(ui::vk::Right);
+        });
+        rig.frm.Sequence(3);
+        EXPECT_FALSE(stepsAllowed);
+        EXPECT_GE(rig.platform.nowMs(), 2000);
+        EXPECT_EQ(rig.state.mapPosX, c.toX);
+        EXPECT_EQ(rig.state.index, c.toIndex);
+        EXPECT_TRUE(rig.heroOn(c.toIndex));
+        EXPECT_TRUE(rig.said.empty());
+        EXPECT_EQ(rig.stepRuns(), 0);
+        EXPECT_EQ(rig.state.movementAllowed, On);
+        // The music from before the jingle plays again, repeating.
+        EXPECT_EQ(rig.frm.MediaPlayer1.fileName(), rig.state.folders.musicPath + "Music.mid");
+        EXPECT_EQ(rig.frm.MediaPlayer1.playCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace vy::test
