@@ -23,6 +23,16 @@ TEST(MidiSeek, FollowsTheTempoMapOfEveryTrack) {
         EXPECT_EQ(midiTickAtSeconds(file, c.seconds), c.tick) << c.seconds << " s";
     }
     EXPECT_EQ(midiTickAtSeconds(std::span(file).first(10), 1.0), 0);  // cut off in its header
+
+    // Damaged files give some tick and never a read outside the buffer (the sanitizers watch).
+    for (std::size_t size = 0; size < file.size(); ++size) midiTickAtSeconds(std::span(file).first(size), 1.0);
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        for (int value : {0x00, 0x7F, 0x80, 0xFF}) {
+            auto corrupt = file;
+            corrupt[at] = static_cast<std::uint8_t>(value);
+            EXPECT_GE(midiTickAtSeconds(corrupt, 1.0), 0);
+        }
+    }
 }
 
 }  // namespace

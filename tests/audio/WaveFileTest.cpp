@@ -90,13 +90,24 @@ TEST(WaveFile, RejectsFilesWithoutFormatOrData) {
     }
 }
 
-TEST(WaveFile, SurvivesTruncatedFiles) {
+// Under the sanitizers this also proves that nothing reads outside the buffer.
+TEST(WaveFile, SurvivesTruncatedAndCorruptedFiles) {
     const Bytes good =
         wave({chunk("LIST", {1, 2, 3}), chunk("fmt ", format(1, 8000, 8)), chunk("data", Bytes(80, 0x80))});
-    for (std::size_t size = 0; size <= good.size(); ++size) {
+    auto probe = [](const Bytes& bytes) {
         try {
-            EXPECT_GE(summarizeWave(Bytes(good.begin(), good.begin() + static_cast<long>(size))).durationSeconds, 0.0);
+            EXPECT_GE(summarizeWave(bytes).durationSeconds, 0.0);
         } catch (const WaveFormatError&) {
+        }
+    };
+    for (std::size_t size = 0; size <= good.size(); ++size) {
+        probe(Bytes(good.begin(), good.begin() + static_cast<long>(size)));
+    }
+    for (std::size_t at = 0; at < 60; ++at) {  // the headers and chunk sizes
+        for (int value : {0x00, 0x01, 0x7F, 0xFF}) {
+            Bytes corrupt = good;
+            corrupt[at] = static_cast<std::uint8_t>(value);
+            probe(corrupt);
         }
     }
 }

@@ -1,12 +1,18 @@
 #include "platform/sdl/MidiSeek.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
 namespace vy::platform {
 
 namespace {
+
+// Ticks as the synthesizer's player counts them: a non-negative int.
+std::int64_t toTick(double ticks) {
+    return static_cast<std::int64_t>(std::clamp(ticks, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 struct Cursor {
     std::span<const std::uint8_t> bytes;
@@ -94,7 +100,7 @@ std::int64_t midiTickAtSeconds(std::span<const std::uint8_t> bytes, double secon
     if (division == 0) return 0;
     if (division & 0x8000) {
         const int frames = -static_cast<std::int8_t>(division >> 8);
-        return static_cast<std::int64_t>(seconds * (frames == 29 ? 29.97 : frames) * (division & 0xFF));
+        return toTick(seconds * (frames == 29 ? 29.97 : frames) * (division & 0xFF));
     }
 
     std::vector<std::pair<std::int64_t, std::uint32_t>> tempos;
@@ -117,7 +123,7 @@ std::int64_t midiTickAtSeconds(std::span<const std::uint8_t> bytes, double secon
         tick = changeTick;
         tempo = changeTempo;
     }
-    return tick + static_cast<std::int64_t>((seconds - elapsed) * 1e6 * division / tempo);
+    return toTick(static_cast<double>(tick) + (seconds - elapsed) * 1e6 * division / tempo);
 }
 
 }  // namespace vy::platform

@@ -7,7 +7,7 @@
 
 namespace vy::platform {
 
-// 0 for a file it cannot read; never reads outside bytes.
+// 0 for a file it cannot read; at most the largest int; never reads outside bytes.
 std::int64_t midiTickAtSeconds(std::span<const std::uint8_t> bytes, double seconds);
 
 }  // namespace vy::platform
