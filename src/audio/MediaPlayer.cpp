@@ -119,7 +119,9 @@ std::int64_t MediaPlayer::timeOfPosition(double seconds) const {
         const double passStart = playCount_ == 1 ? 0.0 : std::floor(elapsed / duration_) * duration_;
         target = passStart + seconds;
     }
-    std::int64_t ms = startedAtMs_ + static_cast<std::int64_t>(std::ceil((target - startOffset_) * 1000.0 - 1e-6));
+    const double fromStart = std::ceil((target - startOffset_) * 1000.0 - 1e-6);
+    if (!(fromStart < 1e15)) return platform::Never;  // some thirty thousand years: a damaged file
+    std::int64_t ms = startedAtMs_ + static_cast<std::int64_t>(fromStart);
     ms = std::max(ms, now);
     // The clock counts whole milliseconds; step past any rounding in the division above.
     for (int step = 0; step < 3 && positionAt(ms) < seconds; ++step) ++ms;
