@@ -27,16 +27,35 @@ struct Piece {
 };
 
 const Piece pieces[] = {
-    {"Divazudorev.mid", Use::Loop},  {"Dq2world2.mid", Use::Loop},     {"faxtown.mid", Use::Loop},
-    {"LaColorD.mid", Use::Loop},     {"Scare.mid", Use::Loop},         {"A-Btower.mid", Use::Loop},
-    {"Volcano.mid", Use::Loop},      {"SMB2.mid", Use::Loop},          {"A-Tomb.mid", Use::Loop},
-    {"S-Rites.mid", Use::Loop},      {"S-Evil.mid", Use::Loop},        {"Vycredit.mid", Use::Loop},
-    {"TheDarkOrchestra.mid", Use::Loop}, {"StarWarsEI.mid", Use::Loop}, {"Shad2rm.mid", Use::Loop},
-    {"Darknessmusic.mid", Use::Loop}, {"Adrenalin.mid", Use::Loop},    {"S-Wmill.mid", Use::Loop},
-    {"S-Peak.mid", Use::Loop},       {"Return2emptiness.mid", Use::Title}, {"OhNo.mid", Use::Jingle},
-    {"Z4Clear.mid", Use::Jingle},    {"S-Clear.mid", Use::Jingle},     {"A-Tune1.mid", Use::Jingle},
-    {"A-Tune2.mid", Use::Jingle},    {"Ray_Theme.mid", Use::Jingle},   {"Pick.mid", Use::Jingle},
-    {"Openin.mid", Use::Jingle},     {"Dw_ThemeStart.mid", Use::Jingle},
+    {"Divazudorev.mid", Use::Loop},
+    {"Dq2world2.mid", Use::Loop},
+    {"faxtown.mid", Use::Loop},
+    {"LaColorD.mid", Use::Loop},
+    {"Scare.mid", Use::Loop},
+    {"A-Btower.mid", Use::Loop},
+    {"Volcano.mid", Use::Loop},
+    {"SMB2.mid", Use::Loop},
+    {"A-Tomb.mid", Use::Loop},
+    {"S-Rites.mid", Use::Loop},
+    {"S-Evil.mid", Use::Loop},
+    {"Vycredit.mid", Use::Loop},
+    {"TheDarkOrchestra.mid", Use::Loop},
+    {"StarWarsEI.mid", Use::Loop},
+    {"Shad2rm.mid", Use::Loop},
+    {"Darknessmusic.mid", Use::Loop},
+    {"Adrenalin.mid", Use::Loop},
+    {"S-Wmill.mid", Use::Loop},
+    {"S-Peak.mid", Use::Loop},
+    {"Return2emptiness.mid", Use::Title},
+    {"OhNo.mid", Use::Jingle},
+    {"Z4Clear.mid", Use::Jingle},
+    {"S-Clear.mid", Use::Jingle},
+    {"A-Tune1.mid", Use::Jingle},
+    {"A-Tune2.mid", Use::Jingle},
+    {"Ray_Theme.mid", Use::Jingle},
+    {"Pick.mid", Use::Jingle},
+    {"Openin.mid", Use::Jingle},
+    {"Dw_ThemeStart.mid", Use::Jingle},
 };
 
 void PrintTo(const Piece& piece, std::ostream* out) { *out << piece.file; }
@@ -68,7 +87,8 @@ MidiTiming readMidiTiming(const std::vector<std::uint8_t>& bytes) {
     std::map<std::int64_t, std::uint32_t> tempos = {{0, 500000}};
     std::size_t at = 8 + big(4, 4);
     for (std::uint32_t track = 0; track < tracks; ++track) {
-        if (std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4) != "MTrk")
+        if (std::string(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(at) + 4) != "MTrk")
             return timing;
         const std::size_t end = at + 8 + big(at + 4, 4);
         std::size_t p = at + 8;
@@ -123,12 +143,15 @@ struct Render {
 
 Render renderWithFluidSynth(const std::string& path) {
     constexpr int rate = 44100;
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(), delete_fluid_settings);
+    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
+                                                                                 delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", rate);
     fluid_settings_setnum(settings.get(), "synth.gain", 1.0);  // the level the pieces are mixed for
-    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()),
+                                                                        delete_fluid_synth);
     EXPECT_NE(fluid_synth_sfload(synth.get(), soundFont, 1), FLUID_FAILED);
-    std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(new_fluid_player(synth.get()), delete_fluid_player);
+    std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(new_fluid_player(synth.get()),
+                                                                           delete_fluid_player);
     EXPECT_EQ(fluid_player_add(player.get(), path.c_str()), FLUID_OK);
     fluid_player_play(player.get());
     constexpr int block = 256;
@@ -143,7 +166,8 @@ Render renderWithFluidSynth(const std::string& path) {
         fluid_synth_write_float(synth.get(), block, left.data(), 0, 1, right.data(), 0, 1);
         for (int i = 0; i < block; ++i) {
             sum += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
-            render.peak = std::max({render.peak, std::abs(static_cast<double>(left[i])), std::abs(static_cast<double>(right[i]))});
+            render.peak = std::max(
+                {render.peak, std::abs(static_cast<double>(left[i])), std::abs(static_cast<double>(right[i]))});
         }
         frames += block;
         // The file is loaded on the first block, so its length is known only from then on.
@@ -174,18 +198,18 @@ TEST_P(MusicRender, IsAudibleCleanAndAsLongAsItsFileSays) {
     }
 
     switch (piece.use) {
-    case Use::Jingle:
-        EXPECT_GE(timing.seconds, 1.0);
-        EXPECT_LE(timing.seconds, 5.0);
-        break;
-    case Use::Loop:
-        EXPECT_GE(timing.seconds, 30.0);
-        EXPECT_LE(timing.seconds, 120.0);
-        break;
-    case Use::Title:
-        EXPECT_GE(timing.seconds, 20.0);
-        EXPECT_LE(timing.seconds, 40.0);
-        break;
+        case Use::Jingle:
+            EXPECT_GE(timing.seconds, 1.0);
+            EXPECT_LE(timing.seconds, 5.0);
+            break;
+        case Use::Loop:
+            EXPECT_GE(timing.seconds, 30.0);
+            EXPECT_LE(timing.seconds, 120.0);
+            break;
+        case Use::Title:
+            EXPECT_GE(timing.seconds, 20.0);
+            EXPECT_LE(timing.seconds, 40.0);
+            break;
     }
 
     const Render render = renderWithFluidSynth(path);
@@ -194,12 +218,13 @@ TEST_P(MusicRender, IsAudibleCleanAndAsLongAsItsFileSays) {
     EXPECT_LT(render.peak, 0.99) << "clips";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPieces, MusicRender, testing::ValuesIn(pieces), [](const testing::TestParamInfo<Piece>& test) {
-    std::string name;
-    for (const char* c = test.param.file; *c && *c != '.'; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(AllPieces, MusicRender, testing::ValuesIn(pieces),
+                         [](const testing::TestParamInfo<Piece>& test) {
+                             std::string name;
+                             for (const char* c = test.param.file; *c && *c != '.'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 TEST(LaserShot, IsShortCleanMonoPcm) {
     const auto bytes = readBytes(musicDir + "TEV.wav");
@@ -224,7 +249,8 @@ TEST(LaserShot, IsShortCleanMonoPcm) {
     EXPECT_LE(seconds, 1.0);
 
     std::vector<int> samples;
-    for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) samples.push_back(static_cast<std::int16_t>(little(at, 2)));
+    for (std::size_t at = 44; at + 1 < bytes.size(); at += 2)
+        samples.push_back(static_cast<std::int16_t>(little(at, 2)));
     int peak = 0;
     for (int sample : samples) peak = std::max(peak, std::abs(sample));
     EXPECT_GT(peak, 8000) << "too quiet";

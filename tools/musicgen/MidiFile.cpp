@@ -70,8 +70,10 @@ std::vector<std::uint8_t> encodeMidiFile(const Score& score) {
 
     std::vector<Event> tempoTrack;
     tempoTrack.push_back({0, 0, metaText(0x03, score.title.empty() ? "Tempo" : score.title)});
-    tempoTrack.push_back({0, 0, {0xff, 0x58, 0x04, static_cast<std::uint8_t>(score.beatsPerBar),
-                                 static_cast<std::uint8_t>(log2Of(score.beatUnit)), 24, 8}});
+    tempoTrack.push_back({0,
+                          0,
+                          {0xff, 0x58, 0x04, static_cast<std::uint8_t>(score.beatsPerBar),
+                           static_cast<std::uint8_t>(log2Of(score.beatUnit)), 24, 8}});
     for (const auto& tempo : score.tempos) {
         std::vector<std::uint8_t> bytes = {0xff, 0x51, 0x03};
         putBigEndian(bytes, static_cast<std::uint32_t>(tempo.microsecondsPerQuarter), 3);
@@ -85,12 +87,16 @@ std::vector<std::uint8_t> encodeMidiFile(const Score& score) {
         events.push_back({0, 0, metaText(0x03, part.name)});
         events.push_back({0, 0, {static_cast<std::uint8_t>(0xc0 | channel), static_cast<std::uint8_t>(part.program)}});
         for (const auto& control : part.controls)
-            events.push_back({control.tick, control.tick == 0 ? 0 : 2,
+            events.push_back({control.tick,
+                              control.tick == 0 ? 0 : 2,
                               {static_cast<std::uint8_t>(0xb0 | channel), static_cast<std::uint8_t>(control.controller),
                                static_cast<std::uint8_t>(control.value)}});
         for (const auto& note : part.notes) {
             const auto key = static_cast<std::uint8_t>(note.pitch);
-            events.push_back({note.tick, 3, {static_cast<std::uint8_t>(0x90 | channel), key, static_cast<std::uint8_t>(note.velocity)}});
+            events.push_back(
+                {note.tick,
+                 3,
+                 {static_cast<std::uint8_t>(0x90 | channel), key, static_cast<std::uint8_t>(note.velocity)}});
             std::int64_t off = std::min(note.tick + note.length, score.lengthTicks);
             events.push_back({off, 1, {static_cast<std::uint8_t>(0x80 | channel), key, 0}});
         }

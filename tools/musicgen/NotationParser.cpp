@@ -41,14 +41,13 @@ struct Pattern {
 // General MIDI percussion keys by short name.
 const std::map<std::string, int>& drumKeys() {
     static const std::map<std::string, int> keys = {
-        {"kick2", 35},  {"kick", 36},    {"rim", 37},     {"snare", 38},  {"clap", 39},
-        {"snare2", 40}, {"tom6", 41},    {"hat", 42},     {"tom5", 43},   {"phat", 44},
-        {"tom4", 45},   {"ohat", 46},    {"tom3", 47},    {"tom2", 48},   {"crash", 49},
-        {"tom1", 50},   {"ride", 51},    {"china", 52},   {"rbell", 53},  {"tamb", 54},
-        {"splash", 55}, {"cowbell", 56}, {"crash2", 57},  {"ride2", 59},  {"bongo", 60},
-        {"lbongo", 61}, {"mconga", 62},  {"conga", 63},   {"lconga", 64}, {"timbale", 65},
-        {"ltimbale", 66}, {"agogo", 67}, {"lagogo", 68},  {"cabasa", 69}, {"shaker", 70},
-        {"wblock", 76}, {"lwblock", 77}, {"mtri", 80},    {"tri", 81},
+        {"kick2", 35},    {"kick", 36},   {"rim", 37},    {"snare", 38},   {"clap", 39},   {"snare2", 40},
+        {"tom6", 41},     {"hat", 42},    {"tom5", 43},   {"phat", 44},    {"tom4", 45},   {"ohat", 46},
+        {"tom3", 47},     {"tom2", 48},   {"crash", 49},  {"tom1", 50},    {"ride", 51},   {"china", 52},
+        {"rbell", 53},    {"tamb", 54},   {"splash", 55}, {"cowbell", 56}, {"crash2", 57}, {"ride2", 59},
+        {"bongo", 60},    {"lbongo", 61}, {"mconga", 62}, {"conga", 63},   {"lconga", 64}, {"timbale", 65},
+        {"ltimbale", 66}, {"agogo", 67},  {"lagogo", 68}, {"cabasa", 69},  {"shaker", 70}, {"wblock", 76},
+        {"lwblock", 77},  {"mtri", 80},   {"tri", 81},
     };
     return keys;
 }
@@ -93,7 +92,8 @@ private:
     // "#" starts a comment at the start of a line or after a space; elsewhere it is a sharp.
     static std::string withoutComment(const std::string& line) {
         for (std::size_t i = 0; i < line.size(); ++i)
-            if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+            if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+                return line.substr(0, i);
         return line;
     }
 
@@ -232,7 +232,8 @@ private:
             if (part.name == options.name) fail(lineNumber, "part \"" + options.name + "\" is defined twice");
         for (std::size_t i = 2; i < fields.size(); ++i) {
             std::size_t equals = fields[i].find('=');
-            if (equals == std::string::npos) fail(lineNumber, "part options are written KEY=VALUE, not \"" + fields[i] + "\"");
+            if (equals == std::string::npos)
+                fail(lineNumber, "part options are written KEY=VALUE, not \"" + fields[i] + "\"");
             std::string key = fields[i].substr(0, equals);
             std::string value = fields[i].substr(equals + 1);
             if (key == "channel")
@@ -286,7 +287,8 @@ private:
         while (digits < term.size() && std::isdigit(static_cast<unsigned char>(term[digits]))) ++digits;
         if (digits == 0) fail(line, "\"" + whole + "\" is not a length (write 1, 2, 4, 8, 16, 32 or 64, with . or t)");
         int divisor = number(term.substr(0, digits), line, "a note value", 1, 64);
-        if (divisor != 1 && divisor != 2 && divisor != 4 && divisor != 8 && divisor != 16 && divisor != 32 && divisor != 64)
+        if (divisor != 1 && divisor != 2 && divisor != 4 && divisor != 8 && divisor != 16 && divisor != 32 &&
+            divisor != 64)
             fail(line, "note values are 1, 2, 4, 8, 16, 32 or 64, not " + std::to_string(divisor));
         std::int64_t ticks = 4 * ticksPerQuarter / divisor;
         std::size_t i = digits;
@@ -310,8 +312,7 @@ private:
         if (text[0] == 'n' && text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[1])))
             return number(text.substr(1), line, "a key number", 0, 127);
         if (auto drum = drumKeys().find(text); drum != drumKeys().end()) {
-            if (part.channel != drumChannel)
-                fail(line, "\"" + text + "\" is a drum; drums play on channel 10");
+            if (part.channel != drumChannel) fail(line, "\"" + text + "\" is a drum; drums play on channel 10");
             return drum->second;
         }
         static const int steps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
@@ -338,8 +339,8 @@ private:
         std::int64_t length = ticksPerQuarter;
         int velocity = dynamics().at("mf");
         int gate = 90;
-        std::map<int, Tie> ties;           // pitch -> the held note that the next note of that pitch extends
-        std::vector<int> gates;            // the gate of each note, applied at the end
+        std::map<int, Tie> ties;  // pitch -> the held note that the next note of that pitch extends
+        std::vector<int> gates;   // the gate of each note, applied at the end
     };
 
     Part perform(const PartOptions& options) {
@@ -350,7 +351,8 @@ private:
         run.part.channel = options.channel;
         run.part.program = options.program;
         run.gate = options.gate;
-        run.part.controls = {{0, 7, options.volume}, {0, 10, options.pan}, {0, 91, options.reverb}, {0, 93, options.chorus}};
+        run.part.controls = {
+            {0, 7, options.volume}, {0, 10, options.pan}, {0, 91, options.reverb}, {0, 93, options.chorus}};
         if (options.tokens.empty()) fail(options.line, "part \"" + options.name + "\" has no notes");
         play(run, options.tokens, options.transpose, 0);
         if (!run.ties.empty()) fail(run.ties.begin()->second.line, "the tie \"~\" leads to no note");
@@ -433,7 +435,8 @@ private:
         if (body[0] == '[') {
             std::size_t close = body.find(']');
             slash = body.find('/', close);
-            if (slash != std::string::npos && slash != close + 1) fail(line, "\"" + text + "\": the length follows \"]\" at once");
+            if (slash != std::string::npos && slash != close + 1)
+                fail(line, "\"" + text + "\": the length follows \"]\" at once");
             if (slash == std::string::npos && close + 1 != body.size()) fail(line, "\"" + text + "\" is not a chord");
             head = body.substr(0, close + 1);
         } else {
@@ -445,7 +448,8 @@ private:
         if (head == "r") {
             if (tie || accent) fail(line, "a rest cannot be tied or accented");
         } else if (head[0] == '[') {
-            for (const auto& name : words(head.substr(1, head.size() - 2))) keys.push_back(pitch(name, line, *run.options, transpose));
+            for (const auto& name : words(head.substr(1, head.size() - 2)))
+                keys.push_back(pitch(name, line, *run.options, transpose));
             if (keys.empty()) fail(line, "the chord \"" + text + "\" is empty");
         } else {
             keys.push_back(pitch(head, line, *run.options, transpose));
@@ -500,7 +504,8 @@ private:
             int micro = microsecondsFor(number(value, line, "the tempo", 20, 300));
             auto [at, inserted] = tempoChanges_.emplace(run.position, std::make_pair(micro, line));
             if (!inserted && at->second.first != micro)
-                fail(line, "a different tempo change at the same moment stands on line " + std::to_string(at->second.second));
+                fail(line,
+                     "a different tempo change at the same moment stands on line " + std::to_string(at->second.second));
         } else {
             fail(line, "unknown setting \"" + key + "\"");
         }
@@ -532,8 +537,10 @@ private:
             if (tailLine_) fail(tailLine_, "a loop has no tail; it ends at its last bar");
             for (const auto& part : score_.parts)
                 if (part.length != longest)
-                    fail(part.line, "part \"" + part.name + "\" lasts " + describe(part.length) + " but the loop lasts " + describe(longest));
-            if (longest % barTicks() != 0) fail(score_.parts.front().line, "the loop ends inside a bar (" + describe(longest) + ")");
+                    fail(part.line, "part \"" + part.name + "\" lasts " + describe(part.length) +
+                                        " but the loop lasts " + describe(longest));
+            if (longest % barTicks() != 0)
+                fail(score_.parts.front().line, "the loop ends inside a bar (" + describe(longest) + ")");
             score_.lengthTicks = longest;
         } else {
             score_.lengthTicks = longest + tail_;
@@ -554,9 +561,7 @@ private:
 
 }  // namespace
 
-Score parseNotation(const std::string& text, const std::string& fileName) {
-    return Parser(text, fileName).parse();
-}
+Score parseNotation(const std::string& text, const std::string& fileName) { return Parser(text, fileName).parse(); }
 
 Score readNotationFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         if (args.size() == 3 && args[0] == "midi") {
             writeWhole(args[2], vy::music::encodeMidiFile(vy::music::readNotationFile(args[1])));
         } else if (args.size() == 2 && args[0] == "laser") {
-            writeWhole(args[1], vy::music::encodeWaveFile(vy::music::synthesizeLaserShot(), vy::music::laserSampleRate));
+            writeWhole(args[1],
+                       vy::music::encodeWaveFile(vy::music::synthesizeLaserShot(), vy::music::laserSampleRate));
         } else {
             return usage();
         }
