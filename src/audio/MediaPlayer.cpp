@@ -59,7 +59,7 @@ void MediaPlayer::setPlayCount(int count) {
     if (playing_ && playable_) {
         const double position = positionAt(app_.nowMs());
         playCount_ = count;
-        if (!wasLooping && position >= duration_) {
+        if (position >= duration_) {
             // The piece has played out; a new count does not bring it back.
             playing_ = false;
             stoppedAt_ = duration_;
