@@ -22,7 +22,7 @@ void ScriptedInput::passWaits() {
 
 std::int64_t ScriptedInput::earliestOfNext(platform::WaitContext context) {
     passWaits();
-    if (cursor_ >= commands_.size()) return platform::Never;
+    if (cursor_ >= commands_.size()) return notBefore_ > nowMs() ? notBefore_ : platform::Never;
     const InputCommand& next = commands_[cursor_];
     if (next.kind == CommandKind::Now) return notBefore_;
     if (context.timedWait) return platform::Never;
@@ -63,7 +63,7 @@ void ScriptedInput::expand(const InputCommand& command) {
 std::optional<Event> ScriptedInput::takeReady(platform::WaitContext context) {
     if (pending_.empty()) {
         std::int64_t earliest = earliestOfNext(context);
-        if (earliest == platform::Never || nowMs() < earliest) return std::nullopt;
+        if (earliest == platform::Never || nowMs() < earliest || cursor_ >= commands_.size()) return std::nullopt;
         const InputCommand& command = commands_[cursor_];
         expand(command);
         progressAt_ = nowMs();
@@ -107,10 +107,12 @@ std::optional<Event> ScriptedInput::waitEvent(std::int64_t deadlineMs, platform:
                 if (auto event = inner_.waitEvent(stallAt, context)) return event;
             }
             if (nowMs() >= stallAt || until == platform::Never) {
-                const InputCommand& next = commands_[cursor_];
-                throw RunStalled("line " + std::to_string(next.line) + " (\"" + next.text +
-                                 "\") was not reached: the game waited " + std::to_string(StallMs / 60000) +
-                                 " minutes" + (context.timedWait ? " inside a timed wait" : ""));
+                std::string where = cursor_ < commands_.size()
+                                        ? "line " + std::to_string(commands_[cursor_].line) + " (\"" +
+                                              commands_[cursor_].text + "\") was not reached"
+                                        : "the end of the script was not reached";
+                throw RunStalled(where + ": the game waited " + std::to_string(StallMs / 60000) + " minutes" +
+                                 (context.timedWait ? " inside a timed wait" : ""));
             }
             continue;
         }

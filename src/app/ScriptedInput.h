@@ -31,7 +31,8 @@ public:
 
     ScriptedInput(platform::Platform& inner, std::vector<InputCommand> commands, AtScriptEnd atEnd);
 
-    bool finished() const { return cursor_ >= commands_.size() && pending_.empty(); }
+    // Every command has been delivered and the last wait has passed.
+    bool finished() { return cursor_ >= commands_.size() && pending_.empty() && nowMs() >= notBefore_; }
 
     std::int64_t nowMs() override { return inner_.nowMs(); }
     std::optional<platform::Event> waitEvent(std::int64_t deadlineMs, platform::WaitContext context) override;

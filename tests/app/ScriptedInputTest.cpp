@@ -84,6 +84,12 @@ TEST(ScriptedInput, TimeThatPassesTenMinutesWithoutTheNextCommandStallsTheRun) {
     EXPECT_EQ(run.app.nowMs(), ScriptedInput::StallMs);
 }
 
+TEST(ScriptedInput, AScriptOfWaitsEndsWhenTheyHavePassed) {
+    ScriptedRun run("wait 400\nwait 100\n");
+    run.run();
+    EXPECT_EQ(run.endedAt, 500);
+}
+
 TEST(ScriptedInput, AnEmptyScriptEndsAtOnce) {
     ScriptedRun run("# nothing\n");
     run.run();
