@@ -126,6 +126,13 @@ void startWindow(Game& game, StartWindow start) {
     }
 }
 
+// Output files may name folders that do not exist yet.
+void makeParentFolder(const std::string& file) {
+    std::error_code error;
+    fs::path parent = fs::path(file).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, error);
+}
+
 void writeScreenshots(Game& game, const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
@@ -193,6 +200,7 @@ int runProgram(const Options& options, const std::string& executablePath) {
     ui::Application app(*input);
     std::ofstream traceFile;
     if (!options.traceFile.empty()) {
+        makeParentFolder(options.traceFile);
         traceFile.open(options.traceFile, std::ios::binary | std::ios::trunc);
         if (!traceFile) {
             std::cerr << options.traceFile << ": cannot write the trace\n";
@@ -216,6 +224,7 @@ int runProgram(const Options& options, const std::string& executablePath) {
         if (finishing) return;
         finishing = true;
         if (!options.dumpFile.empty()) {
+            makeParentFolder(options.dumpFile);
             std::ofstream dump(options.dumpFile, std::ios::binary | std::ios::trunc);
             dump << stateDumpJson(game, windows.music());
             if (!dump) std::cerr << options.dumpFile << ": cannot write the state dump\n";
