@@ -1,7 +1,13 @@
 // The note notation of the music tool: what a small piece turns into, and faults named by line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "base/FileError.h"
 #include "musicgen/MidiFile.h"
@@ -89,6 +95,26 @@ TEST(MusicNotation, FaultsNameTheFileAndLine) {
             EXPECT_EQ(std::string(error.what()).rfind("bad.tune:" + std::to_string(c.line) + ": ", 0), 0u) << c.name;
         }
     }
+}
+
+// The build runs the tool itself: a bad source must fail the build with FILE:LINE and leave no file
+// behind that a later build would take for finished.
+TEST(MusicNotation, ToolFailsOnABadSourceAndWritesNothing) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vy-music-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto source = folder / "Bad.tune";
+    const auto output = folder / "Music" / "Bad.mid";
+    const auto messages = folder / "messages.txt";
+    std::ofstream(source) << "tempo 100\npart A channel=1 program=1\nC4/4 X4/4 r/2\n";
+    const std::string command =
+        std::string(VY_MUSICGEN) + " midi " + source.string() + " " + output.string() + " 2> " + messages.string();
+    const int status = std::system(command.c_str());
+    std::stringstream said;
+    said << std::ifstream(messages).rdbuf();
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(said.str().find(source.string() + ":3: "), std::string::npos) << said.str();
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 }  // namespace
