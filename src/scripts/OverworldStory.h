@@ -1,0 +1,74 @@
+#pragma once
+// The positions of the story lists that the overworld reads and writes, by what they mean when they
+// hold 1. The lists themselves stay 1-based lists of values (GameState::flags and ::flags2).
+namespace vy::story {
+
+// Positions of Flags.
+namespace flags {
+constexpr int TrapSprung = 1;             // the exit walls of room (6, 7) stand
+constexpr int LeafTaken = 2;              // the Lone Tree Leaf has been taken
+constexpr int EastSideOpen = 3;           // the leaf has opened the east side of room (8, 8)
+constexpr int SwitchPressed = 4;          // the switch of room (9, 3)
+constexpr int StraightRunDone = 5;        // the straight run north is done
+constexpr int VuvedaRescued = 6;
+constexpr int WaterTokenTaken = 7;        // and with it the Electricity entrance is open
+constexpr int WaterSocket = 15;           // socket "T" holds the Water Crystal
+constexpr int WireAConnected = 18;        // in room (5, 1) of the World of Electricity
+constexpr int ElectricCrystalTaken = 28;  // in the World of Electricity
+constexpr int ElectricSocket = 29;        // socket "W"
+constexpr int PassageAOpen = 30;          // room (10, 1)
+constexpr int GateOfTwoOpen = 31;
+constexpr int WallKeyFound = 32;
+constexpr int PassageDOpen = 33;          // room (10, 1)
+constexpr int PassageEOpen = 34;          // room (10, 1), opened with the Wall Key
+constexpr int IceCrystalTaken = 42;       // in the World of Ice
+constexpr int IceSocket = 43;             // socket "["
+constexpr int BendBlockTaken = 44;
+constexpr int BendBlockSetIn = 45;        // into the laser path of room (7, 2)
+constexpr int LavaTokenHalfAFound = 46;
+constexpr int ZuzaFreed = 52;             // his cage is open
+constexpr int ZuzaGreeted = 53;           // his first conversation is done
+constexpr int FireSocket = 55;            // socket "]"
+constexpr int SproutWatered = 62;         // and with it the Sky entrance is open
+constexpr int SkySocket = 63;             // socket "^"
+constexpr int PicturePuzzleSolved = 64;   // room (5, 10)
+constexpr int DeadSocket = 70;            // socket "_"
+constexpr int PassageCOpen = 71;          // room (10, 1)
+constexpr int StormSocket = 77;           // socket backquote
+constexpr int PassageBOpen = 78;          // room (10, 1)
+constexpr int ShadowSocket = 80;          // socket "c"
+constexpr int GateOfEightOpen = 81;       // and the first gold orb is shown
+constexpr int LostEyeFilled = 83;         // the skull's eye at (2, 2, 4, 5)
+constexpr int TurboEyeFilled = 84;        // the skull's eye at (2, 2, 6, 5)
+constexpr int SkullPathOpen = 85;         // the path below the skull
+}  // namespace flags
+
+// Positions of Flags2: what the hero carries or has done.
+namespace flags2 {
+constexpr int CarriesLeaf = 1;
+constexpr int CarriesWaterToken = 2;
+constexpr int WaterCrystal = 6;
+constexpr int CarriesLavaTokenHalfA = 7;
+constexpr int CarriesLavaTokenHalfB = 12;
+constexpr int ElectricCrystal = 13;
+constexpr int CarriesWallKey = 14;
+constexpr int CarriesBendBlock = 17;
+constexpr int IceCrystal = 18;
+constexpr int FireCrystal = 19;           // and Zuza has moved to the vine
+constexpr int ZuzaSealGiven = 20;         // Zuza is free; the volcano may be entered
+constexpr int SkyCrystal = 23;
+constexpr int LookingGlassGiven = 24;     // Zuza asks for the Magic Water
+constexpr int MagicWater = 25;
+constexpr int DeathCrystal = 28;
+constexpr int StormCrystal = 29;
+constexpr int ShadowCrystal = 30;
+constexpr int FirstGoldOrb = 31;          // gold orbs 1 to 5 are 31 to 35
+constexpr int FirstSecondCrystal = 37;    // the second crystals of Water, Electricity, Ice, Fire,
+constexpr int LastSecondCrystal = 44;     // the Sky, the Dead, Storms and Shadows: 37 to 44
+constexpr int ShadowSecondCrystal = 44;
+constexpr int LostCrystal = 45;
+constexpr int TurboCrystal = 46;
+constexpr int RedSword = 47;
+}  // namespace flags2
+
+}  // namespace vy::story
