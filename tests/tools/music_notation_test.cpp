@@ -82,6 +82,8 @@ TEST(MusicNotation, FaultsNameTheFileAndLine) {
         {"no tempo", "part A channel=1 program=1\nC4/1\n", 1, "no \"tempo\""},
         {"header after a part", head + "C4/1\ntempo 80\n", 4, "belongs before"},
         {"empty part", "tempo 90\npart A channel=1 program=1\n", 2, "has no notes"},
+        {"runaway repeats", "tempo 90\npattern a\n(C4/1)x256\nend\npart A channel=1 program=1\n((@a)x256)x256\n", 3,
+         "beyond 4000 bars"},
         {"unclosed pattern", "tempo 90\npattern a\nC4/4\n", 2, "not closed with \"end\""},
     };
     for (const auto& c : cases) {

@@ -456,6 +456,10 @@ private:
         }
         sound(run, keys, tie, accent, line);
         run.position += run.length;
+        // Far beyond any piece: stops runaway repeats before they eat the machine.
+        constexpr std::int64_t longestPart = 4000LL * 4 * ticksPerQuarter;
+        if (run.position > longestPart || run.part.notes.size() > 500000)
+            fail(line, "part \"" + run.part.name + "\" grows beyond 4000 bars; check the repeats");
     }
 
     void sound(Performance& run, const std::vector<int>& keys, bool tie, bool accent, int line) {
