@@ -152,3 +152,26 @@ TEST(KeysDuringAJingle, MoveNobodyInsideTheViewButChangeRoomsFromTheEdge) {
 
 }  // namespace
 }  // namespace vy::test
+
+namespace vy::test {
+namespace {
+
+TEST(UnloadDuringAKey, TheRestOfTheKeyLeavesTheWindowAlone) {
+    EngineRig rig;
+    rig.start();
+    // The message point on cell 60 closes the game window, as the boss world does on its way out.
+    rig.game.showTransmission = [&](const std::string&, const std::string&) { rig.frm.unload(); };
+    const std::size_t draws = rig.traced({"\"draw\""}).size();
+    rig.press(ui::vk::Left);
+    EXPECT_TRUE(rig.frm.Unloaded);
+    EXPECT_FALSE(rig.frm.loaded());
+    EXPECT_EQ(rig.state.index, 61);
+    EXPECT_EQ(rig.stepRuns(), 0);
+    rig.frm.DrawMap();
+    rig.frm.Teleport(1, 1, 5);
+    EXPECT_EQ(rig.traced({"\"draw\""}).size(), draws);
+    EXPECT_TRUE(rig.heroOn(61));
+}
+
+}  // namespace
+}  // namespace vy::test
