@@ -5,7 +5,6 @@
 #include <charconv>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <set>
 #include <sstream>
 
