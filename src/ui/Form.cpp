@@ -38,6 +38,11 @@ Form::~Form() {
     app_.unregisterForm(this);
 }
 
+void Form::setCaption(std::string text) {
+    caption = std::move(text);
+    if (window_) app_.platform().setWindowTitle(window_, caption);
+}
+
 void Form::load() {
     if (loaded_) return;
     loaded_ = true;

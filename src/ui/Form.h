@@ -40,6 +40,9 @@ public:
     Pixel backColour = rgb(0, 0, 0);
     int unitsPerPixel = 1;  // 15 on a form measured in 1/15 pixel
 
+    // Changes the caption, also of a window that is already made.
+    void setCaption(std::string text);
+
     int pixelWidth() const { return width / unitsPerPixel; }
     int pixelHeight() const { return height / unitsPerPixel; }
 
