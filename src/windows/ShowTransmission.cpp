@@ -15,16 +15,17 @@ void ShowTransmission(Game& game, FrmTransmission& window, const std::string& pi
     }
     try {
         window.Who.setPicture(game.app.pictures().load(game.state.folders.graphicsPath + picture));
+        game.app.trace().event("transmission", {{"portrait", picture}, {"text", text}});
+        window.showModal();
     } catch (...) {
-        // The window never opens: the game window gets its input and animation back.
+        // A picture that cannot be loaded (the portrait, the arrow frames) or the end of the program:
+        // the game window gets its input and animation back before the fault goes on.
         if (frmGame) {
             frmGame->StartAnimation();
             frmGame->setEnabled(true);
         }
         throw;
     }
-    game.app.trace().event("transmission", {{"portrait", picture}, {"text", text}});
-    window.showModal();
 }
 
 void wireTransmission(Game& game, FrmTransmission& window) {
