@@ -17,6 +17,7 @@ Hall hallOf(int k) { return {2 * ((k - 1) % 3) + 1, 2 * ((k - 1) / 3) + 1}; }
 
 struct FinalRig : WorldsRig {
     FinalRig() {
+        recordOnly();
         start();
         state.screenFlashing = Off;
         enter("VyFinal", "VyFinal");
@@ -97,12 +98,13 @@ TEST(FinalPuzzle, TheStairsLeadToTheBossWorldWithTheseMessageTables) {
     FinalRig rig;
     const List points = rig.state.messagePoints;
     const List texts = rig.state.messageTexts;
-    for (int k = 1; k <= 9; ++k) rig.state.finalSwitches.replaceItem(k, 0);
+    for (Hall hall : std::vector<Hall>{{1, 1}, {5, 3}, {5, 1}, {1, 1}, {5, 5}}) rig.pressSwitchOf(hall);
     rig.frm.Teleport(3, 3, 83);
-    EXPECT_TRUE(rig.passageOpen());
+    EXPECT_EQ(rig.frm.Map(72).tag(), "0") << "the centre hall is drawn with the slab gone";
 
     rig.press(Up);
     EXPECT_EQ(rig.state.index, 72);
+    EXPECT_EQ(rig.said.size(), 1u) << "the slab's message, once";
     EXPECT_EQ(rig.state.worldName, "VYFINAL");
     rig.press(Up);
     EXPECT_EQ(rig.state.worldName, "VYBOSS");

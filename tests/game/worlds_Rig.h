@@ -94,6 +94,13 @@ struct WorldsRig {
         };
     }
 
+    // Dialogue lines are recorded and not shown (for keys pressed directly, outside the loop).
+    void recordOnly() {
+        game.showTransmission = [this](const std::string& portrait, const std::string& text) {
+            said.emplace_back(portrait, text);
+        };
+    }
+
     // A new game: the window opens in the starting world.
     void start() {
         frm.load();
