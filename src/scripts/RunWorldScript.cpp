@@ -1,7 +1,6 @@
 #include "scripts/RunWorldScript.h"
 
 #include <array>
-#include <string_view>
 
 #include "data/TextOps.h"
 #include "engine/Game.h"
@@ -11,40 +10,34 @@ namespace vy {
 
 namespace {
 
-using Script = void (*)(Game&, int);
-
-struct WorldRow {
-    std::string_view world;
-    Script first;
-    Script second;
-    bool inEntryMode;
-};
-
-// Searched in this order; the first row whose world matches runs.
 constexpr std::array worlds{
-    //       world id       script              then                entry mode too
-    WorldRow{"DARKNESS",    DarknessScript,     nullptr,            true},
-    WorldRow{"VYOVERWORLD", OverworldScriptOne, OverworldScriptTwo, true},
-    WorldRow{"VYWATER",     WaterScript,        nullptr,            true},
-    WorldRow{"VYELECTRIC",  ElectricScript,     nullptr,            true},
-    WorldRow{"VYICE",       IceScript,          nullptr,            true},
-    WorldRow{"VYFIRE",      FireScript,         nullptr,            true},
-    WorldRow{"VYSKY",       SkyScript,          nullptr,            true},
-    WorldRow{"VYDEAD",      DeadScript,         nullptr,            true},
-    WorldRow{"VYSTORM",     StormScript,        nullptr,            true},
-    WorldRow{"VYSHADOW",    ShadowScript,       nullptr,            true},
-    WorldRow{"VYFINAL",     FinalScript,        nullptr,            true},
-    WorldRow{"VYBOSS",      BossScript,         nullptr,            true},
-    WorldRow{"VYLOST1",     Lost1Script,        nullptr,            true},
-    WorldRow{"VYLOST2",     Lost2Script,        nullptr,            false},  // steps only
+    //             world id       script              then                entry mode too
+    WorldScriptRow{"DARKNESS",    DarknessScript,     nullptr,            true},
+    WorldScriptRow{"VYOVERWORLD", OverworldScriptOne, OverworldScriptTwo, true},
+    WorldScriptRow{"VYWATER",     WaterScript,        nullptr,            true},
+    WorldScriptRow{"VYELECTRIC",  ElectricScript,     nullptr,            true},
+    WorldScriptRow{"VYICE",       IceScript,          nullptr,            true},
+    WorldScriptRow{"VYFIRE",      FireScript,         nullptr,            true},
+    WorldScriptRow{"VYSKY",       SkyScript,          nullptr,            true},
+    WorldScriptRow{"VYDEAD",      DeadScript,         nullptr,            true},
+    WorldScriptRow{"VYSTORM",     StormScript,        nullptr,            true},
+    WorldScriptRow{"VYSHADOW",    ShadowScript,       nullptr,            true},
+    WorldScriptRow{"VYFINAL",     FinalScript,        nullptr,            true},
+    WorldScriptRow{"VYBOSS",      BossScript,         nullptr,            true},
+    WorldScriptRow{"VYLOST1",     Lost1Script,        nullptr,            true},
+    WorldScriptRow{"VYLOST2",     Lost2Script,        nullptr,            false},  // steps only
 };
 
 }  // namespace
 
-void RunWorldScript(Game& game, int mode) {
+std::span<const WorldScriptRow> worldScripts() { return worlds; }
+
+void RunWorldScript(Game& game, int mode) { RunWorldScript(game, mode, worlds); }
+
+void RunWorldScript(Game& game, int mode, std::span<const WorldScriptRow> table) {
     if (game.state.triggersOn != On) return;
     const std::string world = data::upper(game.state.worldName);
-    for (const WorldRow& row : worlds) {
+    for (const WorldScriptRow& row : table) {
         if (row.world != world) continue;
         if (mode != 0 && !row.inEntryMode) return;
         row.first(game, mode);
