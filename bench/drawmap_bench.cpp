@@ -67,7 +67,8 @@ struct Room {
         std::string pattern = (std::filesystem::temp_directory_path() / "vy-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         folder = pattern;
-        for (const char* sub : {"Data", "Graphics", "Music", "Savegames"}) std::filesystem::create_directory(folder / sub);
+        for (const char* sub : {"Data", "Graphics", "Music", "Savegames"})
+            std::filesystem::create_directory(folder / sub);
         std::string rows, walls, pictures;
         for (int r = 0; r < 11; ++r) {
             for (int c = 0; c < 11; ++c) rows.push_back(static_cast<char>('1' + (r * 11 + c) % 8));
@@ -140,8 +141,10 @@ void BM_AnimationPass(benchmark::State& bench) {
     Room room;
     bool forth = true;
     for (auto _ : bench) {
-        if (forth) room.frm.Timer1.onTick();
-        else room.frm.Timer2.onTick();
+        if (forth)
+            room.frm.Timer1.onTick();
+        else
+            room.frm.Timer2.onTick();
         forth = !forth;
     }
     bench.SetItemsProcessed(bench.iterations());

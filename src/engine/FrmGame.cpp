@@ -43,11 +43,16 @@ int cellStep(const std::string& direction) {
 
 std::string directionOfKey(int keyCode) {
     switch (keyCode) {
-        case ui::vk::Left: return "LEFT";
-        case ui::vk::Up: return "UP";
-        case ui::vk::Right: return "RIGHT";
-        case ui::vk::Down: return "DOWN";
-        default: return {};
+        case ui::vk::Left:
+            return "LEFT";
+        case ui::vk::Up:
+            return "UP";
+        case ui::vk::Right:
+            return "RIGHT";
+        case ui::vk::Down:
+            return "DOWN";
+        default:
+            return {};
     }
 }
 
@@ -147,9 +152,8 @@ void FrmGame::onUnload() { Unloaded = true; }
 // ---------------------------------------------------------------------------------------------
 // World loading.
 
-void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const std::string& anm,
-                        const std::string& exi, const std::string& bid, int Index, int MapPosX,
-                        int MapPosY, const std::string& music) {
+void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const std::string& anm, const std::string& exi,
+                        const std::string& bid, int Index, int MapPosX, int MapPosY, const std::string& music) {
     GameState& s = state();
     StopAnimation();
 
@@ -170,8 +174,9 @@ void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const st
     if (exi != "VyOverWorld.exi") {
         data::EntryFile entry = data::readEntryFile(entryPath);
         if (entry.startCell < 1 || entry.startCell > Cells) {
-            throw FileError(entryPath, 0,
-                            "the start cell " + std::to_string(entry.startCell) + " is not a cell of the view (1 to 121)");
+            throw FileError(
+                entryPath, 0,
+                "the start cell " + std::to_string(entry.startCell) + " is not a cell of the view (1 to 121)");
         }
         MediaPlayer1.setFileName(musicPath() + entry.music);
         s.index = static_cast<std::int16_t>(entry.startCell);
@@ -408,15 +413,22 @@ bool FrmGame::OkToMove(const std::string& WhichDirection) {
 void FrmGame::PutInPlace(const std::string& Dir) {
     GameState& s = state();
     int shift = 0;
-    if (Dir == "UP") shift = 110;
-    else if (Dir == "DOWN") shift = -110;
-    else if (Dir == "LEFT") shift = 10;
-    else if (Dir == "RIGHT") shift = -10;
-    else return;
+    if (Dir == "UP")
+        shift = 110;
+    else if (Dir == "DOWN")
+        shift = -110;
+    else if (Dir == "LEFT")
+        shift = 10;
+    else if (Dir == "RIGHT")
+        shift = -10;
+    else
+        return;
     const int cell = s.index + shift;
     if (!Unloaded) {
-        if (Dir == "UP" || Dir == "DOWN") imgHero.setTop(cellTop(cell));
-        else imgHero.setLeft(cellLeft(cell));
+        if (Dir == "UP" || Dir == "DOWN")
+            imgHero.setTop(cellTop(cell));
+        else
+            imgHero.setLeft(cellLeft(cell));
     }
     s.index = static_cast<std::int16_t>(cell);
 }
@@ -425,16 +437,22 @@ void FrmGame::arrowKey(int KeyCode, const std::string& d) {
     GameState& s = state();
     if (!WillGoOffTheMap(d)) {
         if (OkToMove(d) && !Unloaded) {
-            if (d == "UP" || d == "DOWN") imgHero.setTop(imgHero.top() + (d == "UP" ? -CellSize : CellSize));
-            else imgHero.setLeft(imgHero.left() + (d == "LEFT" ? -CellSize : CellSize));
+            if (d == "UP" || d == "DOWN")
+                imgHero.setTop(imgHero.top() + (d == "UP" ? -CellSize : CellSize));
+            else
+                imgHero.setLeft(imgHero.left() + (d == "LEFT" ? -CellSize : CellSize));
             s.index = static_cast<std::int16_t>(s.index + cellStep(d));
         }
     } else {
         int x = s.mapPosX, y = s.mapPosY;
-        if (d == "UP") --y;
-        else if (d == "DOWN") ++y;
-        else if (d == "LEFT") --x;
-        else ++x;
+        if (d == "UP")
+            --y;
+        else if (d == "DOWN")
+            ++y;
+        else if (d == "LEFT")
+            --x;
+        else
+            ++x;
         // A room the world's rows do not hold cannot be entered: the hero stays where he is.
         if (roomExists(x, y)) {
             s.mapPosX = static_cast<std::int16_t>(x);
@@ -462,8 +480,10 @@ void FrmGame::onKeyDown(int KeyCode, int Shift) {
     if ((AtPosition(4, 5, 0) || AtPosition(5, 5, 0)) && KeyCode != ui::vk::Right) s.eastRunArmed = Off;
 
     const std::string direction = directionOfKey(KeyCode);
-    if (!direction.empty()) arrowKey(KeyCode, direction);
-    else hotKey(KeyCode);
+    if (!direction.empty())
+        arrowKey(KeyCode, direction);
+    else
+        hotKey(KeyCode);
 
     if (!Unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(Off);
 
@@ -484,11 +504,15 @@ void FrmGame::hotKey(int KeyCode) {
     switch (KeyCode) {
         case '1':
         case '2':
-        case '3': saveKey(KeyCode - '0'); break;
+        case '3':
+            saveKey(KeyCode - '0');
+            break;
         case 'I':
             if (game_.frmInventory) game_.frmInventory->showModal();
             break;
-        case ui::vk::Enter: DrawMap(); break;
+        case ui::vk::Enter:
+            DrawMap();
+            break;
         case 'L': {
             const std::string world = upper(s.worldName);
             if (debug || (s.flags2.item(36) == 1 && world != "VYLOST1" && world != "VYLOST2")) toggleLens();
@@ -515,7 +539,8 @@ void FrmGame::hotKey(int KeyCode) {
         case 'Q':
             if (debug) coordinatesBox();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -578,9 +603,12 @@ void FrmGame::ChangePicture(int Xroom, int Yroom, int Xtile, int Ytile, const st
         s.tileRows.replaceItem(r, row);
     }
     char code = 0;
-    if (Wall == "YES") code = '1';
-    else if (Wall == "NO") code = '0';
-    else return;
+    if (Wall == "YES")
+        code = '1';
+    else if (Wall == "NO")
+        code = '0';
+    else
+        return;
     if (!s.wallRows.has(r) || c > static_cast<int>(s.wallRows.text(r).size())) return;
     std::string walls = s.wallRows.text(r);
     walls[static_cast<std::size_t>(c - 1)] = code;
@@ -593,7 +621,7 @@ void FrmGame::CheckCharacter(int MapIndex) {
     const int n = s.messagePoints.count();
     for (int k = 1; k <= n; ++k) {
         const std::string code = s.messagePoints.text(k);
-        if (code.size() < 6) continue;   // the list changed under a dialogue; no point stands here
+        if (code.size() < 6) continue;  // the list changed under a dialogue; no point stands here
         const bool match = TileCodeValue(character(code, 1)) == s.mapPosX &&
                            TileCodeValue(character(code, 2)) == s.mapPosY &&
                            TileCodeValue(character(code, 3)) == s.targetCell && character(code, 5) == "1";
@@ -687,7 +715,9 @@ void FrmGame::Sequence(int SequenceNumber) {
             NoEntryScript = false;
             PlayJingle("OhNo.mid");
             break;
-        case 3: PlayJingle("A-Tune1.mid"); break;
+        case 3:
+            PlayJingle("A-Tune1.mid");
+            break;
         case 4:
             for (int y = 2; y <= 10; ++y) ChangePicture(8, 3, 1, y, "H", "NO");
             DrawMap();
@@ -704,13 +734,27 @@ void FrmGame::Sequence(int SequenceNumber) {
             PlayJingle("Ray_Theme.mid");
             say("Vy_Ex.bmp", "You rescued Vuveda!");
             break;
-        case 6: PlayJingle("Openin.mid"); break;
-        case 7: PlayJingle("A-Tune1.mid"); break;
-        case 8: PlayJingle("S-Clear.mid"); break;
-        case 9: PlayJingle("Pick.mid"); break;
-        case 10: PlayJingle("A-Tune2.mid"); break;
-        case 11: PlayJingle("TEV.wav"); break;
-        case 12: PlayJingle("Z4Clear.mid"); break;
+        case 6:
+            PlayJingle("Openin.mid");
+            break;
+        case 7:
+            PlayJingle("A-Tune1.mid");
+            break;
+        case 8:
+            PlayJingle("S-Clear.mid");
+            break;
+        case 9:
+            PlayJingle("Pick.mid");
+            break;
+        case 10:
+            PlayJingle("A-Tune2.mid");
+            break;
+        case 11:
+            PlayJingle("TEV.wav");
+            break;
+        case 12:
+            PlayJingle("Z4Clear.mid");
+            break;
         case 13:
             Laser2.setVisible(true);
             ChangePicture(7, 2, 9, 9, "V", "");
@@ -743,7 +787,8 @@ void FrmGame::Sequence(int SequenceNumber) {
             PlayJingle("A-Tune2.mid");
             s.screenFlashing = Off;
             break;
-        default: break;
+        default:
+            break;
     }
     s.movementAllowed = On;
 }

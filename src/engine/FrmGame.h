@@ -28,17 +28,17 @@ public:
     // --- Controls, in z-order. ---
     // The 121 cells of the view, 1-based: cell n at left 33 x ((n - 1) mod 11), top 33 x ((n - 1) div 11).
     ui::ImageCell& Map(int cell) const { return *map_.at(static_cast<std::size_t>(cell)); }
-    ui::Shape imgHero;          // the hero marker: white border, solid fill, 33 x 33
-    ui::ImageCell imgHero2;     // hidden scratch picture holder for scripts that move pictures
-    ui::Shape Shape1;           // over the whole view: inverting (flashes) or blackness (blacked out)
+    ui::Shape imgHero;       // the hero marker: white border, solid fill, 33 x 33
+    ui::ImageCell imgHero2;  // hidden scratch picture holder for scripts that move pictures
+    ui::Shape Shape1;        // over the whole view: inverting (flashes) or blackness (blacked out)
     ui::Line Laser1;
     ui::Line Laser2;
     ui::Line Laser3;
     ui::Line Laser4;
     audio::MediaPlayer MediaPlayer1;
-    ui::Timer Timer1;           // animation pass A to B, 250 ms
-    ui::Timer Timer2;           // animation pass B to A, 250 ms
-    ui::Timer Timer3;           // screen flashing, 50 ms
+    ui::Timer Timer1;  // animation pass A to B, 250 ms
+    ui::Timer Timer2;  // animation pass B to A, 250 ms
+    ui::Timer Timer3;  // screen flashing, 50 ms
 
     // --- Fields of the window. ---
     bool NoEntryScript = false;
@@ -59,9 +59,8 @@ public:
     void Sequence(int SequenceNumber);
 
     // --- World operations the scripts use. ---
-    void LoadWorld(const std::string& bgx, const std::string& bbi, const std::string& anm,
-                   const std::string& exi, const std::string& bid, int Index, int MapPosX, int MapPosY,
-                   const std::string& music);
+    void LoadWorld(const std::string& bgx, const std::string& bbi, const std::string& anm, const std::string& exi,
+                   const std::string& bid, int Index, int MapPosX, int MapPosY, const std::string& music);
     void LoadWorldTables(const std::string& gab, const std::string& gai, const std::string& aid);
     void Teleport(int x, int y, int i);
     // Background music; path is a full path (MusicPath + name).

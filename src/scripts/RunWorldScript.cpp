@@ -10,6 +10,7 @@ namespace vy {
 
 namespace {
 
+// clang-format off
 constexpr std::array worlds{
     //             world id       script              then                entry mode too
     WorldScriptRow{"DARKNESS",    DarknessScript,     nullptr,            true},
@@ -27,6 +28,7 @@ constexpr std::array worlds{
     WorldScriptRow{"VYLOST1",     Lost1Script,        nullptr,            true},
     WorldScriptRow{"VYLOST2",     Lost2Script,        nullptr,            false},  // steps only
 };
+// clang-format on
 
 }  // namespace
 

@@ -5,8 +5,10 @@
 namespace vy {
 
 void WorldScript::run(int mode) {
-    if (mode != 0) entry();
-    else step();
+    if (mode != 0)
+        entry();
+    else
+        step();
 }
 
 bool WorldScript::room(int x, int y) const { return window().AtPosition(x, y, 0); }
@@ -23,8 +25,7 @@ const Value& WorldScript::finalSwitch(int n) const { return state().finalSwitche
 void WorldScript::setFinalSwitch(int n, const Value& value) { state().finalSwitches.replaceItem(n, value); }
 void WorldScript::gain(const std::string& item) { state().inventory.append(item); }
 
-void WorldScript::change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code,
-                         const std::string& wall) {
+void WorldScript::change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, const std::string& wall) {
     window().ChangePicture(xRoom, yRoom, xTile, yTile, code, wall);
 }
 
@@ -77,8 +78,8 @@ void WorldScript::enterWorld(const std::string& base, const std::string& title, 
 }
 
 void WorldScript::returnToOverworld(int cell, int x, int y, const std::string& musicName) {
-    loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", cell, x,
-              y, musicName);
+    loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", cell, x, y,
+              musicName);
     loadTables("VyOverWorld.gab", "VyOverWorld.gai");
 }
 

@@ -74,8 +74,10 @@ void FrmTransmission::pageTest() {
 }
 
 void FrmTransmission::arrowFlash() {
-    if (Image1.picture() == Image3.picture()) Image1.setPicture(Image2.picture());
-    else Image1.setPicture(Image3.picture());
+    if (Image1.picture() == Image3.picture())
+        Image1.setPicture(Image2.picture());
+    else
+        Image1.setPicture(Image3.picture());
 }
 
 void FrmTransmission::onKeyDown(int keyCode, int shift) {

@@ -14,14 +14,14 @@ public:
     explicit FrmTransmission(Game& game);
 
     // --- Controls, in z-order. ---
-    ui::PictureBox Who;        // the portrait
-    ui::PictureBox Picture1;   // the text box; clips What
-    ui::Label What;            // the message, inside Picture1
-    ui::ImageCell Image1;      // the "more" arrow
-    ui::ImageCell Image2;      // the dark frame
-    ui::ImageCell Image3;      // the bright frame
-    ui::Timer Timer1;          // page test, 1 ms
-    ui::Timer ArrowFlash;      // 150 ms
+    ui::PictureBox Who;       // the portrait
+    ui::PictureBox Picture1;  // the text box; clips What
+    ui::Label What;           // the message, inside Picture1
+    ui::ImageCell Image1;     // the "more" arrow
+    ui::ImageCell Image2;     // the dark frame
+    ui::ImageCell Image3;     // the bright frame
+    ui::Timer Timer1;         // page test, 1 ms
+    ui::Timer ArrowFlash;     // 150 ms
 
     // --- State of the window, kept between openings. ---
     bool AtEnd = false;

@@ -12,7 +12,7 @@ public:
     explicit frminventory(Game& game);
 
     ui::ListBox List1;
-    ui::Button Command1;   // "OK", the default button
+    ui::Button Command1;  // "OK", the default button
 
     void onLoad() override;
     void onKeyDown(int keyCode, int shift) override;

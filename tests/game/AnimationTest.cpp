@@ -6,18 +6,18 @@ namespace {
 
 TEST(Animation, TwoPicturesAlternateAndPauseDuringADialogue) {
     EngineRig rig;
-    rig.writeData("NoANM.anm", "34\r\n");   // WaterA and WaterB take turns
+    rig.writeData("NoANM.anm", "34\r\n");  // WaterA and WaterB take turns
     rig.start();
     const std::string waterA = rig.graphics("WaterA.bmp");
     const std::string waterB = rig.graphics("WaterB.bmp");
     ASSERT_EQ(rig.state.cellPictures.text(50), waterA);
 
-    rig.runFor(260);   // Timer1 at 250 ms: A to B
+    rig.runFor(260);  // Timer1 at 250 ms: A to B
     EXPECT_EQ(rig.state.cellPictures.text(50), waterB);
     EXPECT_EQ(rig.frm.Map(50).picture()->path, waterB);
     EXPECT_FALSE(rig.frm.Timer1.enabled());
     EXPECT_TRUE(rig.frm.Timer2.enabled());
-    rig.runFor(250);   // Timer2 250 ms after that pass: back to A
+    rig.runFor(250);  // Timer2 250 ms after that pass: back to A
     EXPECT_EQ(rig.state.cellPictures.text(50), waterA);
     EXPECT_EQ(rig.state.cellPictures.text(1), rig.graphics("Floor.bmp"));
 
@@ -25,7 +25,8 @@ TEST(Animation, TwoPicturesAlternateAndPauseDuringADialogue) {
     std::string duringDialogue;
     bool timersOff = false;
     rig.platform.keyDown(1500, ui::vk::Ctrl);
-    At open(rig.app, 600 - static_cast<int>(rig.platform.nowMs()), [&] { rig.game.showTransmission("Tarq.bmp", "Hush."); });
+    At open(rig.app, 600 - static_cast<int>(rig.platform.nowMs()),
+            [&] { rig.game.showTransmission("Tarq.bmp", "Hush."); });
     At look(rig.app, 1400 - static_cast<int>(rig.platform.nowMs()), [&] {
         duringDialogue = rig.state.cellPictures.text(50);
         timersOff = !rig.frm.Timer1.enabled() && !rig.frm.Timer2.enabled();
@@ -33,7 +34,7 @@ TEST(Animation, TwoPicturesAlternateAndPauseDuringADialogue) {
     rig.runFor(1510 - static_cast<int>(rig.platform.nowMs()));
     EXPECT_EQ(duringDialogue, waterA);
     EXPECT_TRUE(timersOff);
-    EXPECT_TRUE(rig.frm.Timer1.enabled());   // resumes with A to B
+    EXPECT_TRUE(rig.frm.Timer1.enabled());  // resumes with A to B
     EXPECT_TRUE(rig.frm.enabled());
     rig.runFor(250);
     EXPECT_EQ(rig.state.cellPictures.text(50), waterB);

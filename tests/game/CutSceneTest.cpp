@@ -7,7 +7,7 @@ namespace {
 TEST(CutScenes, EndWithMovementAllowedAndFlashingAsTheySetIt) {
     struct Case {
         int number;
-        std::int16_t flashingAfter;   // started with the flashing on
+        std::int16_t flashingAfter;  // started with the flashing on
     };
     for (const Case c : {Case{0, On}, Case{3, On}, Case{15, On}, Case{19, On}, Case{21, On}, Case{20, Off}}) {
         EngineRig rig;
@@ -57,7 +57,7 @@ TEST(CutScenes, SceneTwoRedrawsWithoutTheEntryScript) {
 TEST(CutScenes, TheLaserShowsWhileItsShotSounds) {
     EngineRig rig;
     rig.recordDialogue();
-    rig.folder.write("Music/TEV.wav", wavBytes(8000));   // one second
+    rig.folder.write("Music/TEV.wav", wavBytes(8000));  // one second
     rig.start();
     bool laserDuringShot = false;
     At look(rig.app, 500, [&] { laserDuringShot = rig.frm.Laser1.visible(); });
@@ -85,7 +85,8 @@ TEST(CutScenes, TheCurseFlashesUntilTheSorcererHasSpoken) {
     rig.frm.Sequence(1);
     ASSERT_EQ(rig.said.size(), 9u);
     EXPECT_EQ(rig.said.front().second, "This is not good.");
-    EXPECT_EQ(rig.said.back(), (std::pair<std::string, std::string>{"Vy_Black.bmp", "We shall see... Tarq-Osmund... We shall see..."}));
+    EXPECT_EQ(rig.said.back(),
+              (std::pair<std::string, std::string>{"Vy_Black.bmp", "We shall see... Tarq-Osmund... We shall see..."}));
     EXPECT_EQ(flashingWhenSpoken.front(), Off);
     EXPECT_EQ(flashingWhenSpoken.back(), On);
     // ohno.mid plays out (1 s), then S-Evil.mid reaches 4 s before the sorcerer speaks.

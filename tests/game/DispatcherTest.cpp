@@ -18,7 +18,7 @@ void stepsOnly(Game&, int mode) { record("steps only", mode); }
 
 constexpr WorldScriptRow table[] = {
     {"DARKNESS", first, second, true},
-    {"DARKNESS", other, nullptr, true},   // never reached: the first match runs
+    {"DARKNESS", other, nullptr, true},  // never reached: the first match runs
     {"VYLOST2", stepsOnly, nullptr, false},
 };
 
@@ -55,11 +55,11 @@ TEST(TriggersKey, PressedTwiceRestoresTheScriptsAndNoneRunsBetween) {
     rig.state.debugMode = On;
     rig.answerBoxes(2);
     calls().clear();
-    rig.press('T');   // off: its redraw and its step run nothing
+    rig.press('T');  // off: its redraw and its step run nothing
     rig.press(ui::vk::Enter);
     rig.press(ui::vk::Down);
     EXPECT_TRUE(calls().empty());
-    rig.press('T');   // on again: its redraw runs the entry half, the key the step half
+    rig.press('T');  // on again: its redraw runs the entry half, the key the step half
     EXPECT_EQ(calls(), (std::vector<std::string>{"first entry", "second entry", "first step", "second step"}));
     EXPECT_FALSE(rig.platform.inputLeft());
 }

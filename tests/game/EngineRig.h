@@ -61,7 +61,7 @@ struct EngineRig {
     FrmTransmission transmission{game};
     frminventory inventory{game};
     std::vector<ScriptRun> scriptRuns;
-    std::vector<std::pair<std::string, std::string>> said;   // with the dialogue recorder
+    std::vector<std::pair<std::string, std::string>> said;  // with the dialogue recorder
     // A test that leaves a modal window waiting for keys that never come fails instead of hanging.
     At watchdog{app, 10 * 60 * 1000, [] { throw std::runtime_error("ten minutes of virtual time went by"); }};
 

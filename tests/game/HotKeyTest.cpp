@@ -5,8 +5,8 @@ namespace vy::test {
 namespace {
 
 void enterOverworld(EngineRig& rig) {
-    rig.frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.Exi", "VyOverWorld.bid", 0, 0,
-                      0, "");
+    rig.frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.Exi", "VyOverWorld.bid", 0,
+                      0, 0, "");
     rig.frm.LoadWorldTables("VyOverWorld.gab", "VyOverWorld.gai", "Scripts.aid");
     rig.frm.DrawMap();
 }
@@ -37,7 +37,7 @@ TEST(DebugKeys, NeedDebugModeAndToggleWithTheirBoxes) {
     rig.start();
     GameState& s = rig.state;
 
-    for (int key : {'G', 'T', 'F', '0', 'Q'}) rig.press(key);   // debug mode off: nothing
+    for (int key : {'G', 'T', 'F', '0', 'Q'}) rig.press(key);  // debug mode off: nothing
     EXPECT_EQ(s.ghostMode, Off);
     EXPECT_EQ(s.triggersOn, On);
     EXPECT_EQ(s.screenFlashing, On);
@@ -68,7 +68,7 @@ TEST(DebugKeys, NeedDebugModeAndToggleWithTheirBoxes) {
     EXPECT_EQ(s.screenFlashing, Off);
     rig.press('0');
     EXPECT_FALSE(rig.frm.imgHero.visible());
-    rig.press(ui::vk::Right);   // moving does not show it
+    rig.press(ui::vk::Right);  // moving does not show it
     EXPECT_FALSE(rig.frm.imgHero.visible());
     rig.press('0');
     EXPECT_TRUE(rig.frm.imgHero.visible());
@@ -137,14 +137,14 @@ TEST(RedrawKey, RunsTheEntryHalfThenTheStepHalf) {
 TEST(NorthRunCheck, SidewaysKeysDisarmTheRunInItsRooms) {
     struct Case {
         int key;
-        int runDone;   // Flags item 5
+        int runDone;  // Flags item 5
         bool disarms;
     };
     for (const Case c : {Case{ui::vk::Left, 0, true}, Case{ui::vk::Right, 1, true}, Case{ui::vk::Down, 0, true},
                          Case{ui::vk::Down, 1, false}, Case{ui::vk::Up, 0, false}}) {
         EngineRig rig;
         rig.start();
-        rig.state.mapPosX = 8;   // the rooms of the run; the fixture world does not hold them
+        rig.state.mapPosX = 8;  // the rooms of the run; the fixture world does not hold them
         rig.state.mapPosY = 5;
         rig.state.index = 61;
         rig.state.flags.replaceItem(5, c.runDone);

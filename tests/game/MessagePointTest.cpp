@@ -31,7 +31,8 @@ TEST(MessagePoints, FireOnTheCellTheHeroTriesToEnter) {
     // Several points on one cell fire in list order; the quoted text keeps its comma.
     frm.CheckCharacter(39);
     frm.CheckCharacter(39);
-    EXPECT_EQ(rig.said, (Said{{"Tarq.bmp", "First of two"}, {"Other.bmp", "Second, of two"}, {"Other.bmp", "Second, of two"}}));
+    EXPECT_EQ(rig.said,
+              (Said{{"Tarq.bmp", "First of two"}, {"Other.bmp", "Second, of two"}, {"Other.bmp", "Second, of two"}}));
     EXPECT_EQ(rig.state.targetCell, 39);
 
     // Only in its own room.
@@ -63,18 +64,18 @@ TEST(ChangePicture, RewritesTheWorldTablesOnly) {
     FrmGame& frm = rig.frm;
     GameState& s = rig.state;
 
-    frm.ChangePicture(1, 1, 2, 1, "5", "YES");   // cell 2 of the room on screen
+    frm.ChangePicture(1, 1, 2, 1, "5", "YES");  // cell 2 of the room on screen
     EXPECT_EQ(s.tileRows.text(1).substr(0, 3), "151");
     EXPECT_EQ(s.wallRows.text(1).substr(0, 3), "010");
-    EXPECT_EQ(frm.Map(2).picture()->path, rig.graphics("Floor.bmp"));   // seen only after a redraw
+    EXPECT_EQ(frm.Map(2).picture()->path, rig.graphics("Floor.bmp"));  // seen only after a redraw
     frm.DrawMap();
     EXPECT_EQ(frm.Map(2).picture()->path, rig.graphics("Other.bmp"));
     EXPECT_EQ(frm.Map(2).tag(), "1");
 
-    frm.ChangePicture(2, 2, 11, 11, "3", "yes");   // lower case: the picture only
+    frm.ChangePicture(2, 2, 11, 11, "3", "yes");  // lower case: the picture only
     EXPECT_EQ(s.tileRows.text(22).back(), '3');
     EXPECT_EQ(s.wallRows.text(22).back(), '0');
-    frm.ChangePicture(2, 2, 11, 11, "", "NO");     // no picture code: the wall only
+    frm.ChangePicture(2, 2, 11, 11, "", "NO");  // no picture code: the wall only
     EXPECT_EQ(s.tileRows.text(22).back(), '3');
 
     // A tile beyond the loaded rows or columns does not exist: nothing changes (the north-run check

@@ -34,8 +34,8 @@ TEST(RoomEdges, StepOffTheViewIntoTheNextRoom) {
         rig.start();
         placeHero(rig, c.x, c.y, c.index);
         rig.press(c.key);
-        const std::string label = "from cell " + std::to_string(c.index) + " of (" + std::to_string(c.x) + ", " +
-                                  std::to_string(c.y) + ")";
+        const std::string label =
+            "from cell " + std::to_string(c.index) + " of (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
         EXPECT_EQ(rig.state.mapPosX, c.toX) << label;
         EXPECT_EQ(rig.state.mapPosY, c.toY) << label;
         EXPECT_EQ(rig.state.index, c.toIndex) << label;
@@ -54,7 +54,7 @@ TEST(Walking, AWallStopsTheHeroButNotGhostMode) {
     EngineRig rig;
     rig.recordDialogue();
     rig.start();
-    rig.press(ui::vk::Right);   // cell 62 is a wall with a message point
+    rig.press(ui::vk::Right);  // cell 62 is a wall with a message point
     EXPECT_EQ(rig.state.index, 61);
     EXPECT_EQ(rig.state.targetCell, 62);
     EXPECT_EQ(rig.said.size(), 1u);

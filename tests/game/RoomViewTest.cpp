@@ -93,9 +93,9 @@ TEST(WorldFaults, AreReportedWithTheFileAndLine) {
         std::ifstream in(VY_TEST_DIR "/fixtures/Darkness.bgx", std::ios::binary);
         std::string rows((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         shortRow = rows;
-        shortRow.replace(24 * 3, 22, "11111");   // row 4 is 5 tiles long
+        shortRow.replace(24 * 3, 22, "11111");  // row 4 is 5 tiles long
         tooFar = rows;
-        tooFar[24 * 1 + 2] = '9';               // row 2, column 3: picture 9 of 5
+        tooFar[24 * 1 + 2] = '9';  // row 2, column 3: picture 9 of 5
     }
     const Case cases[] = {
         {"Darkness.bgx", shortRow, "Darkness.bgx", 4},

@@ -8,8 +8,8 @@ namespace {
 std::string saveOnTheOverworld() {
     EngineRig rig;
     rig.start();
-    rig.frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.Exi", "VyOverWorld.bid", 0, 0,
-                      0, "");
+    rig.frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.Exi", "VyOverWorld.bid", 0,
+                      0, 0, "");
     rig.frm.LoadWorldTables("VyOverWorld.gab", "VyOverWorld.gai", "Scripts.aid");
     rig.frm.Teleport(2, 2, 40);
     rig.state.flags.replaceItem(5, 1);
@@ -20,7 +20,7 @@ std::string saveOnTheOverworld() {
 }
 
 TEST(LoadGame, ASavedGameComesBackOnTheOverworld) {
-    const std::string saved = saveOnTheOverworld();   // its program folder is gone now
+    const std::string saved = saveOnTheOverworld();  // its program folder is gone now
     EngineRig rig;
     rig.folder.write("Savegames/Save3.sav", saved);
     rig.state.loadRequested = On;
@@ -50,14 +50,16 @@ TEST(LoadGame, ASavedGameComesBackOnTheOverworld) {
 TEST(LoadGame, ASlotThatCannotBeLoadedIsReportedAndTheNewGameGoesOn) {
     struct Case {
         const char* name;
-        const char* bytes;   // nullptr: no file
+        const char* bytes;  // nullptr: no file
         const char* problem;
     };
     const Case cases[] = {
         {"missing", nullptr, "Save2.sav"},
         {"cut short", "Compatible\r\n 2 \r\n 1 \r\n 61 \r\n\"Music.mid\"\r\n 0 \r\n 1 \r\n", "Save2.sav"},
-        {"hero outside the view", "Compatible\r\n 2 \r\n 1 \r\n 0 \r\n\"m\"\r\nXXXXX\r\nXXXXX\r\n\"XXXXX\"\r\n", "cell"},
-        {"room outside the overworld", "Compatible\r\n 7 \r\n 7 \r\n 61 \r\n\"m\"\r\nXXXXX\r\nXXXXX\r\n\"XXXXX\"\r\n", "room (7, 7)"},
+        {"hero outside the view", "Compatible\r\n 2 \r\n 1 \r\n 0 \r\n\"m\"\r\nXXXXX\r\nXXXXX\r\n\"XXXXX\"\r\n",
+         "cell"},
+        {"room outside the overworld", "Compatible\r\n 7 \r\n 7 \r\n 61 \r\n\"m\"\r\nXXXXX\r\nXXXXX\r\n\"XXXXX\"\r\n",
+         "room (7, 7)"},
     };
     for (const Case& c : cases) {
         EngineRig rig;
@@ -88,7 +90,8 @@ TEST(LoadGame, AnOldSaveFileEndsTheProgramAfterItsBox) {
     rig.state.loadSlot = 1;
     rig.answerBoxes(1);
     EXPECT_THROW(rig.start(), ui::EndProgram);
-    EXPECT_EQ(rig.traced({"\"msgbox\"", "v1.5 does not support old save files! Sorry!", "INCOMPATIBILITY", "critical"}).size(),
+    EXPECT_EQ(rig.traced({"\"msgbox\"", "v1.5 does not support old save files! Sorry!", "INCOMPATIBILITY", "critical"})
+                  .size(),
               1u);
     EXPECT_EQ(rig.folder.read("Savegames/Save1.sav"), "Old format\r\n");
 }
@@ -115,10 +118,10 @@ TEST(LoadGame, GateRepairWhenTheEightSecondCrystalsAreHeld) {
     rig.state.loadRequested = On;
     rig.state.loadSlot = 1;
     rig.start();
-    EXPECT_EQ(rig.frm.Map(11 + 3 * 11).tag(), "1");   // tile (11, 4)
-    EXPECT_EQ(rig.frm.Map(11 + 9 * 11).tag(), "1");   // tile (11, 10)
-    EXPECT_EQ(rig.state.tileRows.text(103)[98], 'J');   // row 103, column 99
-    EXPECT_EQ(rig.state.tileRows.text(100)[93], 'G');   // row 100, column 94
+    EXPECT_EQ(rig.frm.Map(11 + 3 * 11).tag(), "1");    // tile (11, 4)
+    EXPECT_EQ(rig.frm.Map(11 + 9 * 11).tag(), "1");    // tile (11, 10)
+    EXPECT_EQ(rig.state.tileRows.text(103)[98], 'J');  // row 103, column 99
+    EXPECT_EQ(rig.state.tileRows.text(100)[93], 'G');  // row 100, column 94
     EXPECT_EQ(rig.frm.Map(6).tag(), "0");
 }
 

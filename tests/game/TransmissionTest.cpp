@@ -50,7 +50,7 @@ TEST_F(Paging, TheArrowFlashesWhileMoreTextFollows) {
     };
     At first(rig.app, 60, look);
     At second(rig.app, 210, look);
-    At third(rig.app, 260, look);   // after the first page: two lines left
+    At third(rig.app, 260, look);  // after the first page: two lines left
     rig.platform.keyDown(250, ui::vk::Down);
     rig.platform.queue(255, keyUp(ui::vk::Down));
     rig.platform.keyDown(400, ui::vk::Space);
@@ -58,7 +58,7 @@ TEST_F(Paging, TheArrowFlashesWhileMoreTextFollows) {
     ASSERT_EQ(arrowShown.size(), 3u);
     EXPECT_TRUE(arrowShown[0]);
     EXPECT_TRUE(arrowShown[1]);
-    EXPECT_NE(brightFrame[0], brightFrame[1]);   // 150 ms apart: one flash
+    EXPECT_NE(brightFrame[0], brightFrame[1]);  // 150 ms apart: one flash
     EXPECT_FALSE(arrowShown[2]);
 }
 
@@ -86,7 +86,7 @@ TEST_F(Paging, TheGameWindowWaitsAndComesBack) {
     show("Hello.");
     EXPECT_FALSE(gameEnabled);
     EXPECT_TRUE(rig.frm.enabled());
-    EXPECT_TRUE(rig.frm.Timer1.enabled());   // also when it was not running before
+    EXPECT_TRUE(rig.frm.Timer1.enabled());  // also when it was not running before
     EXPECT_EQ(rig.state.transmissionText, "Hello.");
     EXPECT_EQ(rig.traced({"\"transmission\"", "Tarq.bmp", "Hello."}).size(), 1u);
 }
