@@ -133,3 +133,38 @@ TEST(WorldFaults, AMissingFileNamesIt) {
 
 }  // namespace
 }  // namespace vy::test
+
+namespace vy::test {
+namespace {
+
+TEST(LoadWorld, OnlyTheOverworldEntryFileTakesThePlaceFromTheCaller) {
+    EngineRig rig;
+    rig.start();
+    FrmGame& frm = rig.frm;
+    const std::string music = rig.state.folders.musicPath;
+
+    frm.MediaPlayer1.setFileName(music + "FAXTOWN.MID");
+    const std::size_t pieces = rig.traced({"\"music\""}).size();
+    frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 98, 2,
+                  2, "faxtown.mid");
+    EXPECT_EQ(rig.state.worldName, "VYOVERWORLD");
+    EXPECT_EQ(rig.state.index, 98);
+    EXPECT_EQ(rig.state.mapPosX, 2);
+    EXPECT_EQ(rig.state.mapPosY, 2);
+    EXPECT_TRUE(rig.heroOn(98));
+    EXPECT_EQ(rig.traced({"\"music\""}).size(), pieces);  // already playing: not restarted
+
+    // Any other spelling of the entry file gives its own place and music, set even when playing.
+    frm.MediaPlayer1.setFileName(music + "Music.mid");
+    frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.Exi", "VyOverWorld.bid", 98, 2,
+                  2, "faxtown.mid");
+    EXPECT_EQ(rig.state.index, 61);
+    EXPECT_EQ(rig.state.mapPosX, 2);
+    EXPECT_EQ(rig.state.mapPosY, 1);
+    EXPECT_TRUE(rig.heroOn(61));
+    EXPECT_EQ(rig.traced({"\"music\""}).size(), pieces + 2);
+    EXPECT_EQ(frm.MediaPlayer1.fileName(), music + "Music.mid");
+}
+
+}  // namespace
+}  // namespace vy::test
