@@ -1,0 +1,64 @@
+#pragma once
+// The overworld as the generator builds it: 10 x 10 rooms of 11 x 11 tiles, each tile a tile code
+// character (its picture number) whose wall code follows from its picture's kind. Rooms are drawn
+// from small pictures in a legend of readable symbols, or laid out as plain meadows with openings.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vy::overworldgen {
+
+constexpr int Rooms = 10;
+constexpr int Side = 11;
+
+// One picture of the overworld's picture list: its tile code, its file and whether it blocks.
+struct Picture {
+    char code;
+    const char* file;
+    bool wall;
+};
+
+// The picture list in code order ("1" is picture 1 ... "~" is picture 71).
+const std::vector<Picture>& pictures();
+// Whether a tile code's picture blocks the hero.
+bool isWall(char code);
+
+enum class Side4 { North, East, South, West };
+
+class OverworldMap {
+public:
+    OverworldMap();
+
+    // Tile (tx, ty) of room (x, y), all 1-based.
+    char& at(int x, int y, int tx, int ty);
+    char at(int x, int y, int tx, int ty) const;
+
+    // Draws a whole room from 11 rows of legend symbols.
+    void draw(int x, int y, const std::array<const char*, Side>& rows);
+    // A meadow walled by trees, with paths from its openings to its middle.
+    void meadow(int x, int y);
+    // A room the hero never enters: forest, lake or rock.
+    void scenery(int x, int y, int kind);
+    // A rocky mountain room with a path running from its openings to its middle.
+    void mountain(int x, int y);
+
+    // Opens the shared edge of room (x, y) and its neighbour on that side at the given positions
+    // (rows for east and west, columns for north and south), on both sides, with the given legend
+    // symbol; a meadow's path follows the opening.
+    void link(int x, int y, Side4 side, std::vector<int> positions, char symbol = ':');
+
+    // The tile rows and wall rows of the whole world, top to bottom.
+    std::vector<std::string> tileRows() const;
+    std::vector<std::string> wallRows() const;
+
+private:
+    std::vector<std::string> tiles_;
+};
+
+// Turns a legend symbol into its tile code (symbols that are codes themselves stay as they are).
+char legend(char symbol);
+
+// Builds every room of the overworld.
+OverworldMap buildOverworld();
+
+}  // namespace vy::overworldgen
