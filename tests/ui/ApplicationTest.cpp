@@ -222,6 +222,31 @@ TEST_F(ApplicationTest, MouseClicksReachOnlyTheTopModalForm) {
     EXPECT_EQ(gameClicks, 1);
 }
 
+TEST_F(ApplicationTest, DoEventsHandlesWhatIsPendingAndReturnsAtOnce) {
+    TestForm game(app, "FrmGame");
+    ui::Timer due(game, "Timer1", 100, true);
+    ui::Timer later(game, "Timer2", 500, true);
+    std::vector<std::string> seen;
+    due.onTick = [&] { seen.push_back("Timer1"); };
+    later.onTick = [&] { seen.push_back("Timer2"); };
+    game.keyHandler = [&](int key, int) {
+        seen.push_back("key " + std::to_string(key));
+        if (key != ui::vk::Up) return;
+        platform.advanceTo(250);  // a long piece of work, during which input and a tick came
+        app.doEvents();
+        seen.push_back("returned at " + std::to_string(app.nowMs()));
+    };
+    game.show();
+    platform.keyDown(50, ui::vk::Up);
+    platform.keyDown(200, ui::vk::Down);
+    platform.keyDown(300, ui::vk::Left);  // not yet pending
+    runTill(350);
+    // Timer1 comes once for its missed beats; Timer2 is not due; the key at 300 waits its turn and
+    // comes before the tick due at the same moment.
+    const std::vector<std::string> expected = {"key 38", "key 40", "Timer1", "returned at 250", "key 37", "Timer1"};
+    EXPECT_EQ(seen, expected);
+}
+
 TEST_F(ApplicationTest, RunReturnsWhenNoFormIsLoaded) {
     TestForm form(app, "Form1");
     ui::Timer timer(form, "Timer1", 300, true);
