@@ -1,4 +1,4 @@
-// The World of Electricity.
+// The World of Electricity. Until its rooms are built, only its way back to the overworld.
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -12,7 +12,15 @@ public:
 
 protected:
     void entry() override {}
-    void step() override {}
+    void step() override {
+        // The exit: back onto the door of overworld room (10, 10).
+        if (room(5, 1) && target(21)) {
+            loadWorld("VyOverWorld.bgx", "VyOVerWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 61,
+                      10, 10, "SMB2.mid");
+            loadTables("Vyoverworld.gab", "Vyoverworld.gai");
+            draw();
+        }
+    }
 };
 
 }  // namespace

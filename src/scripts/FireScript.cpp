@@ -1,4 +1,4 @@
-// The World of Fire.
+// The World of Fire. Until its rooms are built, only its way back to the overworld.
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -12,7 +12,14 @@ public:
 
 protected:
     void entry() override {}
-    void step() override {}
+    void step() override {
+        // The exit: back onto the door inside the volcano, overworld room (8, 2).
+        if (room(1, 5) && target(61)) {
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 40, 8, 2, "Volcano.mid");
+            loadTables("VyOVerWorld.gab", "VyOverWorld.gai");
+            draw();
+        }
+    }
 };
 
 }  // namespace

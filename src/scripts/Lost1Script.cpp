@@ -1,4 +1,5 @@
-// The first lost level.
+// The first lost level; it has no entry rules. Until its rooms are built, only the way out that its
+// crystal's room leads to: cell 6 of overworld room (6, 6).
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -12,7 +13,15 @@ public:
 
 protected:
     void entry() override {}
-    void step() override {}
+    void step() override {
+        // The way out: overworld room (6, 6), drawn twice so that the opened Gate of Eight shows.
+        if (room(4, 6) && target(61)) {
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 6, 6, 6, "Divazudorev.mid");
+            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            draw();
+            draw();
+        }
+    }
 };
 
 }  // namespace

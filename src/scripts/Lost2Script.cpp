@@ -1,4 +1,5 @@
-// The second lost level (the Turbo Level); it has no entry rules.
+// The second lost level (the Turbo Level); it has no entry rules. Until its rooms are built, only its
+// exit, which loads the overworld at its arrival and then moves the hero to room (1, 3).
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -12,11 +13,19 @@ public:
 
 protected:
     void entry() override {}
-    void step() override {}
+    void step() override {
+        // The exit: standing on cell 25 of room (1, 1).
+        if (on(1, 1, 25)) {
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 98, 7, 7, "faxtown.mid");
+            loadTables("vyOverWorld.gab", "vyOverWorld.gai");
+            teleport(1, 3, 82);
+        }
+    }
 };
 
 }  // namespace
 
-void Lost2Script(Game& game, int mode) { LostTwo(game).run(mode); }
+// Called in step mode only; the mode is not looked at.
+void Lost2Script(Game& game, int /*mode*/) { LostTwo(game).run(0); }
 
 }  // namespace vy

@@ -1,4 +1,4 @@
-// The World of Shadows.
+// The World of Shadows. Until its rooms are built, only its way back to the overworld.
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -12,7 +12,14 @@ public:
 
 protected:
     void entry() override {}
-    void step() override {}
+    void step() override {
+        // The exit: back onto the door of overworld room (4, 1).
+        if (room(3, 5) && target(105)) {
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 83, 4, 1, "A-Btower.mid");
+            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            draw();
+        }
+    }
 };
 
 }  // namespace

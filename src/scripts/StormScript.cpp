@@ -1,4 +1,5 @@
-// The World of Storms.
+// The World of Storms. Until its rooms are built, only its way back to the overworld, which ends the
+// lightning.
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -12,7 +13,15 @@ public:
 
 protected:
     void entry() override {}
-    void step() override {}
+    void step() override {
+        // The exit: back onto the door of overworld room (3, 10).
+        if (room(1, 2) && target(57)) {
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", 81, 3, 10, "Divazudorev.mid");
+            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            state().screenFlashing = 0;
+            draw();
+        }
+    }
 };
 
 }  // namespace
