@@ -401,9 +401,8 @@ bool FrmGame::OkToMove(const std::string& WhichDirection) {
         (AtPosition(3, 2, 0) || AtPosition(1, 1, 0) || AtPosition(1, 2, 0)) && (s.index == 102 || s.index == 113)) {
         return true;
     }
-    // A step across the view's edge has no cell to go to (a slide asks this on the edge).
-    if (WillGoOffTheMap(WhichDirection)) return false;
     const int target = s.index + cellStep(WhichDirection);
+    // Above the top row or below the bottom one there is no cell (a slide asks this on those edges).
     if (target < 1 || target > Cells) return false;
     CheckCharacter(target);
     if (Unloaded) return false;

@@ -42,20 +42,22 @@ TEST(MessagePoints, FireOnTheCellTheHeroTriesToEnter) {
     EXPECT_TRUE(rig.said.empty());
 }
 
-TEST(MessagePoints, AStepOffTheViewAsksNoCell) {
+TEST(MessagePoints, AStepBelowTheViewAsksNoCellButOneOffTheSideAsksTheNextRow) {
     EngineRig rig;
     rig.recordDialogue();
     rig.start();
-    // A point on cell 67, the first of row 7: a step right from cell 66 on the right edge would wrap
-    // onto it. There is no cell that way: the answer is no, and nothing fires; likewise below the view.
+    // A point on cell 67, the first of row 7.
     rig.state.messagePoints.replaceItem(1, "11z110");
-    rig.state.index = 66;
-    rig.state.targetCell = 0;
-    EXPECT_FALSE(rig.frm.OkToMove("RIGHT"));
     rig.state.index = 116;
+    rig.state.targetCell = 0;
     EXPECT_FALSE(rig.frm.OkToMove("DOWN"));
     EXPECT_EQ(rig.state.targetCell, 0);
     EXPECT_TRUE(rig.said.empty());
+    // Right from cell 66 on the right edge asks cell 67, as the slide check always has.
+    rig.state.index = 66;
+    rig.frm.OkToMove("RIGHT");
+    EXPECT_EQ(rig.state.targetCell, 67);
+    EXPECT_EQ(rig.said.size(), 1u);
 }
 
 TEST(ChangePicture, RewritesTheWorldTablesOnly) {
