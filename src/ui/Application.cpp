@@ -139,8 +139,14 @@ Form* Application::findForm(const std::string& name) const {
     return nullptr;
 }
 
+Form* Application::topModal() const {
+    for (auto it = modalStack_.rbegin(); it != modalStack_.rend(); ++it)
+        if ((*it)->loaded() && (*it)->visible()) return *it;
+    return nullptr;
+}
+
 Form* Application::focusedForm() const {
-    if (!modalStack_.empty()) return modalStack_.back();
+    if (Form* modal = topModal()) return modal;
     for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it)
         if ((*it)->loaded() && (*it)->visible()) return *it;
     return nullptr;
@@ -239,8 +245,7 @@ void Application::dispatchMouse(const platform::Event& event) {
     for (Form* candidate : forms_)
         if (candidate->loaded() && candidate->visible() && candidate->window() == event.window) form = candidate;
     if (!form) return ignored("no form in that window", event);
-    if (!modalStack_.empty() && modalStack_.back() != form)
-        return ignored("form " + modalStack_.back()->name() + " is modal", event);
+    if (Form* modal = topModal(); modal && modal != form) return ignored("form " + modal->name() + " is modal", event);
     if (!form->enabled()) return ignored("form " + form->name() + " is disabled", event);
     trace_.event("input", {{"kind", std::string("mousedown")},
                            {"x", std::int64_t{event.x}},
@@ -258,8 +263,7 @@ void Application::dispatchClick(const platform::Event& event) {
     if (!form || !form->loaded()) return ignored("form " + formName + " is not loaded", event);
     if (!form->visible()) return ignored("form " + formName + " is hidden", event);
     if (!form->enabled()) return ignored("form " + formName + " is disabled", event);
-    if (!modalStack_.empty() && modalStack_.back() != form)
-        return ignored("form " + modalStack_.back()->name() + " is modal", event);
+    if (Form* modal = topModal(); modal && modal != form) return ignored("form " + modal->name() + " is modal", event);
     Control* control = form->findControl(controlName);
     if (!control) return ignored("form " + formName + " has no control " + controlName, event);
     for (const Control* c = control; c; c = c->container()) {

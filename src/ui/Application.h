@@ -88,6 +88,8 @@ private:
     void fireDueTimers();
     void presentForms();
     std::int64_t nextTimerDue() const;
+    // The innermost modal form that is still open (one that has just closed waits for its loop to end).
+    Form* topModal() const;
     platform::WaitContext context() const;
 
     platform::Platform& platform_;

@@ -139,6 +139,25 @@ TEST_F(ApplicationTest, KeysGoToTheTopModalFormAndDisabledFormsIgnoreThem) {
     EXPECT_EQ(trace.matching({"\"name\":\"FrmGame\",\"action\":\"disable\""}).size(), 1u);
 }
 
+TEST_F(ApplicationTest, AClosedModalFormTakesNoMoreKeysWhileItsLoopWindsDown) {
+    TestForm game(app, "FrmGame");
+    TestForm dialog(app, "frminventory");
+    game.keyHandler = [&](int key, int) {
+        if (key == ui::vk::Up) dialog.showModal();
+    };
+    dialog.keyHandler = [&](int, int) {
+        dialog.unload();
+        app.doEvents();  // the key that is already pending goes to the form below
+    };
+    game.show();
+    platform.keyDown(10, ui::vk::Up);
+    platform.keyDown(20, ui::vk::Space);
+    platform.keyDown(20, ui::vk::Down);
+    runTill(30);
+    EXPECT_EQ(dialog.keys, std::vector<int>{ui::vk::Space});
+    EXPECT_EQ(game.keys, (std::vector<int>{ui::vk::Up, ui::vk::Down}));
+}
+
 TEST_F(ApplicationTest, KeysGoToTheMostRecentlyShownVisibleForm) {
     TestForm first(app, "Form1");
     TestForm second(app, "Form2");
