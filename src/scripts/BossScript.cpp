@@ -8,8 +8,8 @@ namespace vy {
 
 namespace {
 
-constexpr int RedSword = 47;      // Flags2: the hero carries the red sword
-constexpr int BeastCell = 94;     // where the beast notices the hero in room (1, 1)
+constexpr int RedSword = 47;   // Flags2: the hero carries the red sword
+constexpr int BeastCell = 94;  // where the beast notices the hero in room (1, 1)
 
 class Boss : public WorldScript {
 public:
@@ -47,10 +47,10 @@ private:
         say("Vy_Tarq.bmp", "I don't think so, you idiot. I shall slay YOU!");
         say("Vy_Dragon.bmp", "Ahhh! NO! THE RED SWORD!!! AHHH!");
         say("Vy_Tarq.bmp", "DIE!! <Slash!> <Stab!>");
-        change(1, 1, 4, 4, "8");   // the blow
+        change(1, 1, 4, 4, "8");  // the blow
         draw();
         scene(11);
-        change(1, 1, 4, 4, "7");   // what is left of the beast
+        change(1, 1, 4, 4, "7");  // what is left of the beast
         draw();
         say("Vy_Tarq.bmp", "Well, that's over... Now for the sorcerer!");
     }
@@ -59,11 +59,12 @@ private:
         say("Vy_Dragon.bmp", "An Intruder! I shall eat you by will of the sorcerer!");
         say("Vy_Tarq.bmp", "AAAH! The RED BEAST! I knew I was forgetting something! I do not have the red sword!");
         say("Vy_Dragon.bmp", "You shall be very tasty indeed!");
-        change(1, 1, 2, 2, "2");   // Zuza arrives
+        change(1, 1, 2, 2, "2");  // Zuza arrives
         draw();
         say("Vy_Zuza.bmp", "I don't think so, your majesty.");
         say("Vy_Dragon.bmp", "Ahhh! Who are you? The master didn't tell me he had backup!!");
-        say("Vy_Zuza.bmp", "Well, your master is a big bag of hot air. Let's see how you like my Wreck Whip in your face!!");
+        say("Vy_Zuza.bmp",
+            "Well, your master is a big bag of hot air. Let's see how you like my Wreck Whip in your face!!");
         say("Vy_Ex.bmp", "BOOM!");
         say("Vy_Dragon.bmp", "Ouch!");
         // Vuveda breaks through the wall and leaves a hole beside her.
@@ -99,7 +100,8 @@ private:
         say("Vy_ex.bmp",
             "And So, Tarq-Osmund went through the hole with his friends. Each returned to their own world. Finally, "
             "he emerged onto the green hills of earth!");
-        say("Vy_Ex.bmp", "It was then that he needed to venture to the castle and slay the evil sorcerer once and for all.");
+        say("Vy_Ex.bmp",
+            "It was then that he needed to venture to the castle and slay the evil sorcerer once and for all.");
         say("Vy_Ex.bmp", "But that, as they say, is another story...");
         game().handOver(window(), *game().form3);
     }

@@ -20,10 +20,11 @@ constexpr int SwitchCount = 9;
 struct SwitchTrigger {
     int roomX, roomY;
     int switchNumber;
-    std::array<int, 5> toggles;   // ToggleFinalSwitch calls, in order
+    std::array<int, 5> toggles;  // ToggleFinalSwitch calls, in order
 };
 
 // The centre switch 5 has no trigger of its own: it follows its row and column partners.
+// clang-format off
 constexpr std::array switchTriggers{
     //            hall    switch  flips, in this order
     SwitchTrigger{1, 1,   1,      {1, 2, 3, 4, 7}},
@@ -35,6 +36,7 @@ constexpr std::array switchTriggers{
     SwitchTrigger{3, 5,   8,      {2, 5, 7, 8, 9}},
     SwitchTrigger{5, 5,   9,      {3, 6, 7, 8, 9}},
 };
+// clang-format on
 
 class Final : public WorldScript {
 public:

@@ -12,7 +12,7 @@ struct BossRig : WorldsRig {
         start();
         state.screenFlashing = Off;
         state.flags2.replaceItem(47, redSword);
-        enter("VyBoss", "VyFinal");   // the final puzzle's message tables stay in force
+        enter("VyBoss", "VyFinal");  // the final puzzle's message tables stay in force
     }
     // From the arrival cell 108 along the bottom corridor onto the beast's cell 94.
     void walkToTheBeast() { keys({Left, Left, Left, Up}); }
@@ -40,7 +40,7 @@ const std::vector<Line> confrontation = {
 };
 
 TEST(BossWorld, WithTheRedSwordTheHeroSlaysTheBeastOnceAndMeetsTheSorcerer) {
-    BossRig rig(Value("1"));   // as a loaded save holds it
+    BossRig rig(Value("1"));  // as a loaded save holds it
     EXPECT_EQ(rig.frm.MediaPlayer1.fileName(), rig.state.folders.musicPath + "S-Rites.mid");
     rig.walkToTheBeast();
     rig.closeLines(5);
@@ -67,7 +67,7 @@ TEST(BossWorld, WithTheRedSwordTheHeroSlaysTheBeastOnceAndMeetsTheSorcerer) {
     EXPECT_TRUE(rig.frm.Unloaded);
     EXPECT_EQ(rig.credits.loads, 0);
     const double stoppedAt = rig.frm.MediaPlayer1.currentPosition();
-    rig.play();   // a second more
+    rig.play();  // a second more
     EXPECT_EQ(rig.frm.MediaPlayer1.currentPosition(), stoppedAt) << "the music stopped";
 }
 
@@ -78,10 +78,10 @@ TEST(BossWorld, WithoutTheSwordHisFriendsSaveHimAndTheGameEndsInTheCredits) {
     rig.play();
 
     const std::vector<std::string> expected = {
-        "Vy_Dragon.bmp",   "Vy_Tarq.bmp",   "Vy_Dragon.bmp", "Vy_Zuza.bmp",   "Vy_Dragon.bmp", "Vy_Zuza.bmp",
-        "Vy_Ex.bmp",       "Vy_Dragon.bmp", "Vy_Vuveda.bmp", "Vy_Ex.bmp",     "Vy_Dragon.bmp", "Vy_Metabble.bmp",
-        "Vy_Dragon.bmp",   "Vy_Dragon.bmp", "Vy_Tarq.bmp",   "Vy_Vuveda.bmp", "Vy_Zuza.bmp",   "Vy_Tarq.bmp",
-        "Vy_Zuza.bmp",     "Vy_Vuveda.bmp", "Vy_Zuza.bmp",   "Vy_ex.bmp",     "Vy_Ex.bmp",     "Vy_Ex.bmp"};
+        "Vy_Dragon.bmp", "Vy_Tarq.bmp",   "Vy_Dragon.bmp", "Vy_Zuza.bmp",   "Vy_Dragon.bmp", "Vy_Zuza.bmp",
+        "Vy_Ex.bmp",     "Vy_Dragon.bmp", "Vy_Vuveda.bmp", "Vy_Ex.bmp",     "Vy_Dragon.bmp", "Vy_Metabble.bmp",
+        "Vy_Dragon.bmp", "Vy_Dragon.bmp", "Vy_Tarq.bmp",   "Vy_Vuveda.bmp", "Vy_Zuza.bmp",   "Vy_Tarq.bmp",
+        "Vy_Zuza.bmp",   "Vy_Vuveda.bmp", "Vy_Zuza.bmp",   "Vy_ex.bmp",     "Vy_Ex.bmp",     "Vy_Ex.bmp"};
     EXPECT_EQ(rig.portraits(), expected);
     ASSERT_EQ(rig.said.size(), 24u);
     EXPECT_EQ(rig.said[1].second,

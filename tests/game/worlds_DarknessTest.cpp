@@ -48,9 +48,9 @@ TEST(DarknessWorld, TheHeroWalksFromTheStartThroughTheRuneCircleAndThePortal) {
 
     // Out of the start's nook, round the rock and down into the glowing chamber of the rune circle.
     rig.keys({Right});
-    rig.closeLines(1);   // the first step's message
+    rig.closeLines(1);  // the first step's message
     rig.keys({Up, Up, Right, Up, Right, Up, Right, Right, Down, Right, Down, Down, Down, Right});
-    rig.closeLines(1);   // the rune circle's message, shown before the step onto it
+    rig.closeLines(1);  // the rune circle's message, shown before the step onto it
     rig.play();
     EXPECT_EQ(rig.state.mapPosX, 3);
     EXPECT_EQ(rig.state.mapPosY, 5);
@@ -62,7 +62,7 @@ TEST(DarknessWorld, TheHeroWalksFromTheStartThroughTheRuneCircleAndThePortal) {
     rig.keys({Up});
     rig.closeLines(1);
     rig.keys({Right, Up, Right, Up, Right, Up, Right, Right, Right, Right, Up, Up, Right, Right});
-    rig.closeLines(1);   // the portal's message
+    rig.closeLines(1);  // the portal's message
     rig.play();
     expectOnOverworld(rig);
     ASSERT_EQ(rig.said.size(), 4u);

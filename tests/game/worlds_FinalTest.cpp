@@ -83,12 +83,12 @@ TEST(FinalPuzzle, ASwitchThatIsOutDoesNothing) {
     rig.pressSwitchOf({1, 1});
     const std::set<int> afterFirst = rig.switchesOff();
 
-    rig.press(Enter);   // redraw and step half, still standing on the switch
-    rig.press(Shift);   // a key that does nothing else
+    rig.press(Enter);  // redraw and step half, still standing on the switch
+    rig.press(Shift);  // a key that does nothing else
     EXPECT_EQ(rig.switchesOff(), afterFirst);
 
     rig.press(Down);
-    rig.press(Up);      // onto the dark switch again
+    rig.press(Up);  // onto the dark switch again
     EXPECT_EQ(rig.state.index, 39);
     EXPECT_EQ(rig.switchesOff(), afterFirst);
     EXPECT_EQ(rig.tile(1, 1, 6, 4), '7');

@@ -29,7 +29,7 @@
 
 namespace vy::test {
 
-using Line = std::pair<std::string, std::string>;   // portrait, text
+using Line = std::pair<std::string, std::string>;  // portrait, text
 
 struct WorldsRig {
     TestPlatform platform;
@@ -43,7 +43,7 @@ struct WorldsRig {
     StubForm battle{app, "Form4"};
     StubForm credits{app, "Form3"};
     std::vector<Line> said;
-    std::vector<std::string> otherWorldRuns;   // worlds drawn whose scripts are not under test
+    std::vector<std::string> otherWorldRuns;  // worlds drawn whose scripts are not under test
     std::int64_t nextKeyAt = 0;
 
     WorldsRig() {
@@ -87,10 +87,14 @@ struct WorldsRig {
         };
         game.runWorldScript = [this](int mode) {
             const std::string world = data::upper(state.worldName);
-            if (world == "DARKNESS") DarknessScript(game, mode);
-            else if (world == "VYFINAL") FinalScript(game, mode);
-            else if (world == "VYBOSS") BossScript(game, mode);
-            else otherWorldRuns.push_back(world);
+            if (world == "DARKNESS")
+                DarknessScript(game, mode);
+            else if (world == "VYFINAL")
+                FinalScript(game, mode);
+            else if (world == "VYBOSS")
+                BossScript(game, mode);
+            else
+                otherWorldRuns.push_back(world);
         };
     }
 

@@ -65,10 +65,9 @@ std::optional<std::pair<int, int>> bmpSize(const std::string& path) {
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
     if (header[0] != 'B' || header[1] != 'M') return std::nullopt;
     const auto int32 = [&](int at) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(header[at]) |
-                                         static_cast<std::uint32_t>(header[at + 1]) << 8 |
-                                         static_cast<std::uint32_t>(header[at + 2]) << 16 |
-                                         static_cast<std::uint32_t>(header[at + 3]) << 24);
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(header[at]) | static_cast<std::uint32_t>(header[at + 1]) << 8 |
+            static_cast<std::uint32_t>(header[at + 2]) << 16 | static_cast<std::uint32_t>(header[at + 3]) << 24);
     };
     const int width = int32(18);
     const int height = int32(22);
@@ -84,7 +83,9 @@ bool isJpeg(const std::string& path) {
 class Checker {
 public:
     Checker(const std::string& gameFolder, Report& report)
-        : data_(gameFolder + "/Data/"), graphics_(gameFolder + "/Graphics/"), music_(gameFolder + "/Music/"),
+        : data_(gameFolder + "/Data/"),
+          graphics_(gameFolder + "/Graphics/"),
+          music_(gameFolder + "/Music/"),
           report_(report) {}
 
     void parseDataFolder();
@@ -228,8 +229,8 @@ void Checker::checkEdges(const WorldMap& map, const std::string& file, const std
                 const int nx = x + n.dx, ny = y + n.dy;
                 if (!map.roomExists(nx, ny)) continue;
                 for (int k = 1; k <= Side; ++k) {
-                    const int here = n.dx ? k * Side : 110 + k;          // the edge cell of this room
-                    const int there = n.dx ? here - 10 : here - 110;     // where the hero lands
+                    const int here = n.dx ? k * Side : 110 + k;       // the edge cell of this room
+                    const int there = n.dx ? here - 10 : here - 110;  // where the hero lands
                     const bool open = map.passable(x, y, here), landing = map.passable(nx, ny, there);
                     if (open && !landing) {
                         fault(file, 0,
@@ -337,7 +338,8 @@ void Checker::checkWorld(const WorldCheck& world) {
     }
     if (start.x > 0) {
         if (!base->roomExists(start.x, start.y)) {
-            fault(exi.value_or(file), 0, "the start is in " + roomName(start.x, start.y) + ", which the world does not have");
+            fault(exi.value_or(file), 0,
+                  "the start is in " + roomName(start.x, start.y) + ", which the world does not have");
         } else if (!base->passable(start.x, start.y, start.cell)) {
             fault(exi.value_or(file), 0, "the hero starts in a wall, " + placeName(start));
         }
@@ -345,7 +347,8 @@ void Checker::checkWorld(const WorldCheck& world) {
 
     // Rooms and tiles the script names.
     const auto named = [&](const Place& p, const std::string& what) {
-        if (!base->roomExists(p.x, p.y)) fault(file, 0, what + " names " + placeName(p) + ", which the world does not have");
+        if (!base->roomExists(p.x, p.y))
+            fault(file, 0, what + " names " + placeName(p) + ", which the world does not have");
     };
     for (const Trigger& t : world.triggers) named(t.place, t.what);
     for (const Sealed& s : world.sealed) named(s.place, s.what);
@@ -362,7 +365,8 @@ void Checker::checkWorld(const WorldCheck& world) {
         for (const std::string& before : stage.after) {
             auto it = stages.find(before);
             if (it == stages.end()) {
-                fault(file, 0, "the stage \"" + stage.name + "\" follows \"" + before + "\", which comes later or not at all");
+                fault(file, 0,
+                      "the stage \"" + stage.name + "\" follows \"" + before + "\", which comes later or not at all");
                 continue;
             }
             if (!applyStage(*it->second, map, depth + 1)) return false;
@@ -370,7 +374,10 @@ void Checker::checkWorld(const WorldCheck& world) {
         for (const TileChange& change : stage.changes) map.apply(change);
         return true;
     };
-    for (const Stage& stage : world.stages) {
+    // A table without stages has one: the world as its files give it, from the start.
+    const std::vector<Stage> storyStages =
+        world.stages.empty() ? std::vector<Stage>{Stage{"at the start"}} : world.stages;
+    for (const Stage& stage : storyStages) {
         const std::string what = "the stage \"" + stage.name + "\"";
         for (const TileChange& c : stage.changes) checkChange(c, *base, pictures, file, what);
         WorldMap map = *base;
@@ -378,6 +385,11 @@ void Checker::checkWorld(const WorldCheck& world) {
         stages[stage.name] = &stage;
         std::vector<Place> from = stage.arrivals;
         if (stage.fromStart && start.x > 0) from.push_back(start);
+        if (from.empty()) {
+            // Without a start (the entry file is at fault) nothing can be said of what is reachable.
+            report_.notes.push_back(file + ": " + what + " has no place to start from; its triggers are not checked");
+            continue;
+        }
         for (const Place& arrival : stage.arrivals) {
             named(arrival, what);
             if (map.roomExists(arrival.x, arrival.y) && !map.passable(arrival.x, arrival.y, arrival.cell)) {
@@ -391,7 +403,9 @@ void Checker::checkWorld(const WorldCheck& world) {
     const auto reachOf = [&](const std::string& stage, const std::string& what) -> const std::set<Spot>* {
         auto it = reach.find(stage);
         if (it == reach.end()) {
-            fault(file, 0, what + " names the stage \"" + stage + "\", which the table does not have");
+            if (!stages.count(stage)) {
+                fault(file, 0, what + " names the stage \"" + stage + "\", which the table does not have");
+            }
             return nullptr;
         }
         return &it->second;
@@ -443,8 +457,8 @@ void Checker::checkWorld(const WorldCheck& world) {
         }
         if (gab && gai && texts.count() != points.count()) {
             fault(*gab, 0,
-                  "the file holds " + std::to_string(texts.count()) + " texts for the " + std::to_string(points.count()) +
-                      " message points of " + data::FileTitle(*gai, true));
+                  "the file holds " + std::to_string(texts.count()) + " texts for the " +
+                      std::to_string(points.count()) + " message points of " + data::FileTitle(*gai, true));
         }
         for (int k = 1; gai && k <= points.count(); ++k) {
             const std::string code = points.text(k);
@@ -460,12 +474,13 @@ void Checker::checkWorld(const WorldCheck& world) {
                       "the message point names portrait " + std::to_string(portrait) + ", but Scripts.aid lists " +
                           std::to_string(portraits.count()));
             }
-            if (code[4] != '1') continue;
+            if (code[4] != '1' || reach.empty()) continue;
             bool fires = false;
             for (const auto& [name, r] : reach) fires = fires || WorldMap::canWalkAgainst(r, p);
             if (!fires) fault(*gai, k, "the message point on " + placeName(p) + " can never be walked against");
         }
-        for (int k = 1; aid && k <= portraits.count(); ++k) checkPicture(portraits.text(k), "Scripts.aid", PortraitSize);
+        for (int k = 1; aid && k <= portraits.count(); ++k)
+            checkPicture(portraits.text(k), "Scripts.aid", PortraitSize);
     }
 
     // Other worlds the script sends the hero to.
@@ -481,7 +496,8 @@ void Checker::checkWorld(const WorldCheck& world) {
             data::readRows(*toWalls, walls);
             const WorldMap there(std::move(tiles), std::move(walls));
             if (!there.roomExists(exit.place.x, exit.place.y)) {
-                fault(*toTiles, 0, what + " leads to " + roomName(exit.place.x, exit.place.y) + ", which the world does not have");
+                fault(*toTiles, 0,
+                      what + " leads to " + roomName(exit.place.x, exit.place.y) + ", which the world does not have");
             } else if (!there.passable(exit.place.x, exit.place.y, exit.place.cell)) {
                 fault(*toTiles, 0, what + " puts the hero into a wall, " + placeName(exit.place));
             }

@@ -12,15 +12,15 @@
 namespace vy::validator {
 
 struct Fault {
-    std::string file;   // the file at fault, or the world's tile rows for a fault of the story
-    int line = 0;       // 0 when no line helps
+    std::string file;  // the file at fault, or the world's tile rows for a fault of the story
+    int line = 0;      // 0 when no line helps
     std::string message;
-    std::string text() const;   // "FILE:LINE: message"
+    std::string text() const;  // "FILE:LINE: message"
 };
 
 struct Report {
     std::vector<Fault> faults;
-    std::vector<std::string> notes;   // worth a look, but not faults
+    std::vector<std::string> notes;  // worth a look, but not faults
     int worldsChecked = 0;
     int filesParsed = 0;
 };

@@ -25,9 +25,9 @@ struct TileChange {
 };
 
 enum class Reach {
-    StandOn,       // the hero stands on the cell (AtPosition with the cell)
-    WalkAgainst,   // the hero tries to step onto the cell (TargetCell, message points): a reachable neighbour
-    EnterRoom,     // the room is drawn with the hero in it
+    StandOn,      // the hero stands on the cell (AtPosition with the cell)
+    WalkAgainst,  // the hero tries to step onto the cell (TargetCell, message points): a reachable neighbour
+    EnterRoom,    // the room is drawn with the hero in it
 };
 
 struct Stage {
@@ -41,7 +41,7 @@ struct Stage {
 };
 
 struct Trigger {
-    std::string what;   // what the rule does, for the report
+    std::string what;  // what the rule does, for the report
     Reach reach = Reach::StandOn;
     Place place;
     std::string stage;
@@ -50,28 +50,28 @@ struct Trigger {
 // A place that must stay out of the hero's reach in a stage (a room the story does not use yet).
 struct Sealed {
     std::string what;
-    Place place;   // cell 0: the whole room
+    Place place;  // cell 0: the whole room
     std::string stage;
 };
 
 // A place in another world that the script sends the hero to.
 struct WorldExit {
     std::string what;
-    std::string bgx, bbi;   // the other world's tile and wall rows
-    Place place;            // x 0: the other world's own start (its entry file)
-    std::vector<std::string> otherFiles;   // the rest of what is loaded on the way
+    std::string bgx, bbi;                 // the other world's tile and wall rows
+    Place place;                          // x 0: the other world's own start (its entry file)
+    std::vector<std::string> otherFiles;  // the rest of what is loaded on the way
 };
 
 enum class MessageTables {
-    Own,                 // the world loads its own message texts and points
-    KeptFromPrevious,    // the world is entered without loading tables (those of the world before stay)
+    Own,               // the world loads its own message texts and points
+    KeptFromPrevious,  // the world is entered without loading tables (those of the world before stay)
 };
 
 struct WorldCheck {
-    std::string name;                          // for the report
-    std::string bgx, bbi, anm, exi, bid;       // as the script or the engine spells them
+    std::string name;                     // for the report
+    std::string bgx, bbi, anm, exi, bid;  // as the script or the engine spells them
     MessageTables tables = MessageTables::Own;
-    std::string gab, gai;                      // with MessageTables::Own
+    std::string gab, gai;  // with MessageTables::Own
     // The start when the entry file's values are not used (the overworld's "VyOverWorld.exi").
     bool startFromEntryFile = true;
     Place start;

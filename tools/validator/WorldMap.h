@@ -13,7 +13,7 @@
 
 namespace vy::validator {
 
-using Spot = std::tuple<int, int, int>;   // room column, room row, cell
+using Spot = std::tuple<int, int, int>;  // room column, room row, cell
 
 class WorldMap {
 public:

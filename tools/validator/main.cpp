@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     const vy::validator::Report report = vy::validator::validate(argv[1], vy::validator::shippedWorlds());
     for (const std::string& note : report.notes) std::cout << "note: " << note << '\n';
     for (const vy::validator::Fault& fault : report.faults) std::cout << fault.text() << '\n';
-    std::cout << "validator: " << report.worldsChecked << " worlds and " << report.filesParsed << " data files checked, "
-              << report.faults.size() << (report.faults.size() == 1 ? " fault" : " faults") << '\n';
+    std::cout << "validator: " << report.worldsChecked << " worlds and " << report.filesParsed
+              << " data files checked, " << report.faults.size() << (report.faults.size() == 1 ? " fault" : " faults")
+              << '\n';
     return report.faults.empty() ? 0 : 1;
 }

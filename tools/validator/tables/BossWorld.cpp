@@ -23,20 +23,22 @@ WorldCheck bossWorldTables() {
         // Not a change the script makes: a hero who never steps onto cell 94 must not get past.
         Stage{avoiding, {}, {{1, 1, 6, 9, "", "YES"}}, {}, true},
     };
+    // clang-format off
     w.triggers = {
         Trigger{"the beast's music",        Reach::EnterRoom, {1, 1, 0},  arrival},
         Trigger{"the red beast",            Reach::StandOn,   {1, 1, 94}, arrival},
         Trigger{"the final confrontation",  Reach::EnterRoom, {2, 1, 0},  slain},
     };
+    // clang-format on
     w.sealed = {{"the sorcerer's hall, past the beast", {2, 1, 0}, avoiding}};
     w.otherChanges = {
         // The rescue: Zuza, Vuveda and the hole she leaves, the beast's end.
-        {1, 1, 2, 2, "2", ""}, {1, 1, 2, 8, "4", ""}, {1, 1, 3, 8, "0", ""}, {1, 1, 2, 9, "0", ""},
-        {1, 1, 3, 9, "0", ""},
+        {1, 1, 2, 2, "2", ""}, {1, 1, 2, 8, "4", ""}, {1, 1, 3, 8, "0", ""},
+        {1, 1, 2, 9, "0", ""}, {1, 1, 3, 9, "0", ""},
     };
-    w.pictures = {"Vy_Tarq.bmp", "Vy_Evil.bmp", "Vy_Dragon.bmp", "Vy_Zuza.bmp",
-                  "Vy_Vuveda.bmp", "Vy_Metabble.bmp", "Vy_Ex.bmp", "Vy_ex.bmp"};
-    w.music = {"S-Rites.mid", "Shad2rm.mid", "TEV.wav"};   // TEV.wav: cut-scene 11
+    w.pictures = {"Vy_Tarq.bmp",   "Vy_Evil.bmp",     "Vy_Dragon.bmp", "Vy_Zuza.bmp",
+                  "Vy_Vuveda.bmp", "Vy_Metabble.bmp", "Vy_Ex.bmp",     "Vy_ex.bmp"};
+    w.music = {"S-Rites.mid", "Shad2rm.mid", "TEV.wav"};  // TEV.wav: cut-scene 11
     return w;
 }
 

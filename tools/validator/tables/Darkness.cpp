@@ -16,6 +16,7 @@ WorldCheck darknessTables() {
 
     const std::string firstRoom = "in the first room";
     const std::string farCave = "after the rune circle";
+    // clang-format off
     w.stages = {
         //     stage      after  changes  arrivals        from the start
         Stage{firstRoom,  {},    {},      {},             true},
@@ -27,6 +28,7 @@ WorldCheck darknessTables() {
         Trigger{"the rune circle leads to the far cave", Reach::StandOn,     {1, 1, 64},   firstRoom},
         Trigger{"the portal leads to the overworld",     Reach::StandOn,     {4, 5, 37},   farCave},
     };
+    // clang-format on
     // Only the rooms of the story can be walked into: the first room before the rune circle, the far
     // cave and the portal's cave after it.
     for (int y = 1; y <= 5; ++y) {
@@ -38,7 +40,10 @@ WorldCheck darknessTables() {
         }
     }
     w.exits = {
-        WorldExit{"the portal", "VyOverWorld.bgx", "VyOverWorld.bbi", {7, 7, 98},
+        WorldExit{"the portal",
+                  "VyOverWorld.bgx",
+                  "VyOverWorld.bbi",
+                  {7, 7, 98},
                   {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "vyOverWorld.gab", "vyOverWorld.gai"}},
     };
     w.music = {"faxtown.mid"};

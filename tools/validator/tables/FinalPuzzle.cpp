@@ -20,8 +20,8 @@ WorldCheck finalPuzzleTables() {
     Stage allOut{lightsOut, {lightsOn}, {{3, 3, 6, 7, "1", "NO"}}, {}, true};
     for (int k = 1; k <= 9; ++k) {
         const int x = 2 * ((k - 1) % 3) + 1, y = 2 * ((k - 1) / 3) + 1;
-        allOut.changes.push_back({x, y, 6, 4, "7", ""});      // a switch turned off
-        w.otherChanges.push_back({x, y, 6, 4, "4", ""});      // and lit again
+        allOut.changes.push_back({x, y, 6, 4, "7", ""});  // a switch turned off
+        w.otherChanges.push_back({x, y, 6, 4, "4", ""});  // and lit again
     }
     w.stages = {Stage{lightsOn, {}, {}, {}, true}, allOut};
 
