@@ -87,8 +87,17 @@ bool ListBox::handleKey(int virtualKey) {
 }
 
 void ListBox::clicked(int formX, int formY) {
-    (void)formX;
-    const int y = formY / form().unitsPerPixel - absoluteTop() / form().unitsPerPixel - Inset;
+    const int units = form().unitsPerPixel;
+    const int x = formX / units - absoluteLeft() / units;
+    const int y = formY / units - absoluteTop() / units - Inset;
+    const int rows = visibleRows();
+    const bool scrolls = static_cast<int>(items_.size()) > rows;
+    if (scrolls && x >= width() / units - Inset - ScrollBarWidth) {
+        // The scroll bar: a page up above its middle, a page down below it.
+        const int inside = height() / units - 2 * Inset;
+        scrollTo(topIndex_ + (y < inside / 2 ? -rows : rows));
+        return;
+    }
     if (y < 0) return;
     const int row = topIndex_ + y / std::max(1, rowHeight());
     if (row < static_cast<int>(items_.size())) setSelected(row);

@@ -79,6 +79,21 @@ TEST_F(FormInputTest, FocusedListBoxTakesTheArrowAndPageKeys) {
     EXPECT_EQ(form.keys, std::vector<int>{ui::vk::Left});
 }
 
+TEST_F(FormInputTest, ClicksSelectRowsAndScrollByPages) {
+    form.show();
+    form.setFocus(&ok);
+    const int rowTop = 8 + 2;  // the list's top and its sunken border
+    EXPECT_TRUE(form.deliverClick(20, rowTop + 2 * list.rowHeight() + 1));
+    EXPECT_EQ(list.selected(), 2);
+    EXPECT_EQ(form.focusedControl(), &list);
+    const int bar = 8 + 153 - 2 - 4;
+    form.deliverClick(bar, 8 + 140);
+    EXPECT_EQ(list.topIndex(), list.visibleRows());
+    EXPECT_EQ(list.selected(), 2) << "scrolling leaves the selection";
+    form.deliverClick(bar, 8 + 5);
+    EXPECT_EQ(list.topIndex(), 0);
+}
+
 TEST_F(FormInputTest, TabWalksTheFocusableVisibleControls) {
     form.show();
     other.setEnabled(false);
