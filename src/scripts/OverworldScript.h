@@ -41,9 +41,9 @@ enum class FlagSet { BeforeRedraw, AfterRedraw };
 // Tiles of room (10, 1) that open when the hero walks against the first of them (and stay open by
 // their flag); some need a key carried in Flags2.
 struct Passage {
-    int target;                    // TargetCell that opens it
-    int flag;                      // Flags position it sets
-    int key;                       // Flags2 position that must be 1, or 0 for none
+    int target;  // TargetCell that opens it
+    int flag;    // Flags position it sets
+    int key;     // Flags2 position that must be 1, or 0 for none
     TileChange tiles[2];
     int tileCount;
     FlagSet flagSet;
@@ -94,7 +94,9 @@ protected:
     }
 
     bool open(const Passage& passage) const { return flag(passage.flag) == 1; }
-    void showOpen(const Passage& passage) { apply(std::span(passage.tiles, static_cast<std::size_t>(passage.tileCount))); }
+    void showOpen(const Passage& passage) {
+        apply(std::span(passage.tiles, static_cast<std::size_t>(passage.tileCount)));
+    }
     // The step trigger of a passage.
     void tryPassage(const Passage& passage) {
         if (!(room(10, 1) && target(passage.target) && flag(passage.flag) == 0)) return;
@@ -125,11 +127,13 @@ protected:
 };
 
 // The passages of room (10, 1).
+// clang-format off
 //                                  target flag                      key                             tiles, in order                                         how many  flag set
 inline constexpr Passage passageA{64,    story::flags::PassageAOpen, 0,                              {{10, 1, 9, 6, "G", "NO"}, {10, 1, 8, 6, "G", "NO"}},  2, FlagSet::BeforeRedraw};
 inline constexpr Passage passageB{28,    story::flags::PassageBOpen, 0,                              {{10, 1, 6, 3, "G", "NO"}, {10, 1, 6, 4, "G", "NO"}},  2, FlagSet::BeforeRedraw};
 inline constexpr Passage passageC{58,    story::flags::PassageCOpen, 0,                              {{10, 1, 3, 6, "G", "NO"}, {10, 1, 4, 6, "G", "NO"}},  2, FlagSet::BeforeRedraw};
 inline constexpr Passage passageD{94,    story::flags::PassageDOpen, 0,                              {{10, 1, 6, 9, "G", "NO"}, {10, 1, 6, 8, "G", "NO"}},  2, FlagSet::AfterRedraw};
 inline constexpr Passage passageE{100,   story::flags::PassageEOpen, story::flags2::CarriesWallKey,   {{10, 1, 1, 10, "G", "NO"}, {}},                       1, FlagSet::AfterRedraw};
+// clang-format on
 
 }  // namespace vy

@@ -20,12 +20,13 @@ struct RoomAt {
 };
 
 struct MusicGroup {
-    std::array<RoomAt, 5> rooms;   // {0, 0} fills a short group
+    std::array<RoomAt, 5> rooms;  // {0, 0} fills a short group
     const char* music;
 };
 
 // Tested in this order; the first group that holds the room plays its piece. Elsewhere the music
 // goes on as it is.
+// clang-format off
 constexpr std::array musicGroups{
     //         rooms                                               music
     MusicGroup{{{{10, 9}, {8, 9}, {7, 9}}},                        "s-wmill.mid"},
@@ -36,6 +37,7 @@ constexpr std::array musicGroups{
     MusicGroup{{{{1, 3}, {1, 9}}},                                 "S-Peak.mid"},
     MusicGroup{{{{1, 2}}},                                         "A-Btower.mid"},
 };
+// clang-format on
 
 // --- Tile changes that a trigger makes and the entry rules make again. ---
 
@@ -54,12 +56,8 @@ constexpr std::array eastSide{
 
 // The switch of room (9, 3) and the doors it moves in room (8, 3).
 constexpr std::array switchChanges{
-    TileChange{9, 3, 8, 2, "U", ""},
-    TileChange{9, 3, 1, 4, "H", "NO"},
-    TileChange{8, 3, 11, 4, "H", "NO"},
-    TileChange{8, 3, 10, 4, "I", "YES"},
-    TileChange{8, 3, 5, 4, "H", "NO"},
-    TileChange{8, 3, 4, 4, "I", "YES"},
+    TileChange{9, 3, 8, 2, "U", ""},     TileChange{9, 3, 1, 4, "H", "NO"}, TileChange{8, 3, 11, 4, "H", "NO"},
+    TileChange{8, 3, 10, 4, "I", "YES"}, TileChange{8, 3, 5, 4, "H", "NO"}, TileChange{8, 3, 4, 4, "I", "YES"},
 };
 
 // The path below the skull of room (2, 2).
@@ -71,11 +69,11 @@ constexpr std::array skullPath{
 // --- The crystal sockets of room (6, 6). ---
 
 struct Socket {
-    int crystal;     // Flags2 position: the hero has the crystal
-    int extra;       // Flags position that must be 1 too, or 0 for none
-    int target;      // TargetCell of the socket
-    TileChange fill; // the socket shows the crystal
-    int filled;      // Flags position of the filled socket
+    int crystal;      // Flags2 position: the hero has the crystal
+    int extra;        // Flags position that must be 1 too, or 0 for none
+    int target;       // TargetCell of the socket
+    TileChange fill;  // the socket shows the crystal
+    int filled;       // Flags position of the filled socket
 };
 
 // clang-format off
@@ -90,11 +88,12 @@ constexpr Socket stormSocket   {StormCrystal,    0,                    52,     {
 constexpr Socket shadowSocket  {ShadowCrystal,   0,                    43,     {6, 6, 10, 4, "c", ""},        ShadowSocket};
 // clang-format on
 
-constexpr std::array sockets{waterSocket, electricSocket, iceSocket, fireSocket,
+constexpr std::array sockets{waterSocket, electricSocket, iceSocket,   fireSocket,
                              skySocket,   deadSocket,     stormSocket, shadowSocket};
 
 // --- The warps of room (10, 1) and their partners. ---
 
+// clang-format off
 //                          from      walked against  to          cell  music
 constexpr Warp fromTheEast{10, 7,     63,             10, 1,      65,   "LaColorD.mid",  WarpRedraw::Again};
 constexpr Warp backEast{   10, 1,     65,             10, 7,      63,   "dq2world2.mid", WarpRedraw::Again};
@@ -102,20 +101,21 @@ constexpr Warp fromTheWest{2, 8,      60,             10, 1,      57,   "LaColor
 constexpr Warp backWest{   10, 1,     57,             2, 8,       60,   "dq2world2.mid", WarpRedraw::Again};
 constexpr Warp fromTheTower{4, 2,     43,             10, 1,      17,   "LaColorD.mid",  WarpRedraw::Again};
 constexpr Warp backToTower{10, 1,     17,             4, 2,       43,   "A-Btower.mid",  WarpRedraw::Again};
+// clang-format on
 
 // --- Worlds entered here. ---
 
-constexpr WorldFiles finalPuzzle{"VyFinal.bgx", "VyFinal.bbi", "VyFinal.anm", "VyFinal.exi", "VyFinal.bid",
-                                 "VyFinal.gab", "VyFinal.gai", "Scripts.aid"};
-constexpr WorldFiles worldOfWater{"Vywater.bgx", "Vywater.bbi", "Vywater.anm", "Vywater.exi", "Vywater.bid",
-                                  "Vywater.gab", "Vywater.gai", "scripts.aid"};
+constexpr WorldFiles finalPuzzle{"VyFinal.bgx", "VyFinal.bbi", "VyFinal.anm", "VyFinal.exi",
+                                 "VyFinal.bid", "VyFinal.gab", "VyFinal.gai", "Scripts.aid"};
+constexpr WorldFiles worldOfWater{"Vywater.bgx", "Vywater.bbi", "Vywater.anm", "Vywater.exi",
+                                  "Vywater.bid", "Vywater.gab", "Vywater.gai", "scripts.aid"};
 constexpr WorldFiles worldOfElectricity{"VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi",
                                         "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", "Scripts.aid"};
 
 // Wire A of the World of Electricity, made again in its room (5, 1) right after that world is loaded.
 constexpr std::array wireA{
-    TileChange{5, 1, 6, 7, "8", ""}, TileChange{5, 1, 5, 7, "8", ""}, TileChange{5, 1, 4, 7, "8", ""},
-    TileChange{5, 1, 3, 7, "8", ""}, TileChange{5, 1, 2, 7, "8", ""}, TileChange{5, 1, 1, 6, "1", "NO"},
+    TileChange{5, 1, 6, 7, "8", ""},   TileChange{5, 1, 5, 7, "8", ""}, TileChange{5, 1, 4, 7, "8", ""},
+    TileChange{5, 1, 3, 7, "8", ""},   TileChange{5, 1, 2, 7, "8", ""}, TileChange{5, 1, 1, 6, "1", "NO"},
     TileChange{5, 1, 1, 5, "1", "NO"},
 };
 
@@ -136,7 +136,7 @@ protected:
         if (flag(LostEyeFilled) == 1) change(2, 2, 4, 5, "e");
         if (flag(SkullPathOpen) == 1) apply(skullPath);
         if (flag(TrapSprung) == 1) apply(trapWalls);
-        if (flag(LeafTaken) == 1) setMessagePoint(6, "68a701");   // the lone tree has nothing more to say
+        if (flag(LeafTaken) == 1) setMessagePoint(6, "68a701");  // the lone tree has nothing more to say
         if (flag(EastSideOpen) == 1) apply(eastSide);
         if (flag(SwitchPressed) == 1) apply(switchChanges);
         if (flag(StraightRunDone) == 1) openStraightRunDoors();
@@ -151,7 +151,7 @@ protected:
             change(9, 3, 11, 7, "P", "NO");
         }
         if (flag2(WaterCrystal) == 1) {
-            change(10, 4, 7, 10, "B", "YES");   // Vuveda's sign
+            change(10, 4, 7, 10, "B", "YES");  // Vuveda's sign
             for (auto [x, y] : {RoomAt{2, 2}, RoomAt{3, 2}, RoomAt{2, 3}, RoomAt{3, 3}}) change(7, 3, x, y, "H", "NO");
             setMessagePoint(25, "73E600");
         }
@@ -170,8 +170,7 @@ protected:
         if (open(passageC)) showOpen(passageC);
         if (open(passageB)) showOpen(passageB);
         // Seven crystals open the way in room (2, 9); the Shadow Crystal is not needed.
-        if (allHeld({WaterCrystal, ElectricCrystal, IceCrystal, FireCrystal,
-                     DeathCrystal, StormCrystal, SkyCrystal})) {
+        if (allHeld({WaterCrystal, ElectricCrystal, IceCrystal, FireCrystal, DeathCrystal, StormCrystal, SkyCrystal})) {
             change(2, 9, 1, 9, "4", "NO");
         }
         if (flag(shadowSocket.filled) == 1) change(shadowSocket.fill);

@@ -16,12 +16,12 @@ using namespace story::flags2;
 
 struct Gate {
     int target;
-    std::array<int, 8> sockets;   // Flags positions that must be 1; 0 fills a short list
+    std::array<int, 8> sockets;  // Flags positions that must be 1; 0 fills a short list
     std::array<TileChange, 1> stage1;
     std::array<TileChange, 2> stage2;
     std::array<TileChange, 4> stage3;
     const char* text;
-    int opened;                   // Flags position
+    int opened;  // Flags position
 };
 
 constexpr TileChange floor(int xTile, int yTile) { return {6, 6, xTile, yTile, "8", "NO"}; }
@@ -49,7 +49,7 @@ constexpr Gate gateOfEight{
 // --- The crystal display of room (6, 4): one place for each second crystal, 37 to 44. ---
 
 struct DisplayPlace {
-    int crystal;   // Flags2 position
+    int crystal;  // Flags2 position
     TileChange shown;
 };
 
@@ -76,8 +76,8 @@ struct GoldOrb {
     int xRoom, yRoom, xTile, yTile;
     int target;
     StoryList shownAfterList;
-    int shownAfter;       // the position in that list that must be 1
-    int taken;            // Flags2 position
+    int shownAfter;  // the position in that list that must be 1
+    int taken;       // Flags2 position
     const char* item;
 };
 
@@ -94,11 +94,11 @@ constexpr std::array goldOrbs{
 
 // --- The picture puzzle of room (5, 10): a 3 x 3 grid of view cells. ---
 
-constexpr int Hold = 0;   // imgHero2, which holds the picture a turn moves out
+constexpr int Hold = 0;  // imgHero2, which holds the picture a turn moves out
 
 struct PuzzleTurn {
     int target;
-    std::array<std::array<int, 2>, 4> moves;   // {a, b}: cell a is given the picture of cell b
+    std::array<std::array<int, 2>, 4> moves;  // {a, b}: cell a is given the picture of cell b
 };
 
 // clang-format off
@@ -111,7 +111,8 @@ constexpr std::array puzzleTurns{
 // clang-format on
 
 // Solved when each of these pairs shows one picture: each column is then a single picture.
-constexpr std::array<std::array<int, 2>, 6> puzzleSolvedPairs{{{25, 58}, {94, 61}, {97, 64}, {64, 31}, {61, 28}, {91, 58}}};
+constexpr std::array<std::array<int, 2>, 6> puzzleSolvedPairs{
+    {{25, 58}, {94, 61}, {97, 64}, {64, 31}, {61, 28}, {91, 58}}};
 
 // --- Warps. ---
 
@@ -124,19 +125,19 @@ constexpr Warp volcanoBack  {10, 2,   109,            8, 10,    101,  "dq2world2
 
 // --- Worlds entered here. ---
 
-constexpr WorldFiles worldOfIce{"Vyice.bgx", "Vyice.bbi", "Vyice.anm", "Vyice.exi", "Vyice.bid",
-                                "Vyice.gab", "Vyice.gai", "Scripts.aid"};
-constexpr WorldFiles lostLevel{"VyLost1.bgx", "VyLost1.bbi", "VyLost1.anm", "VyLost1.exi", "VyLost1.bid",
-                               "VyLost1.GAB", "VyLost1.gai", "Scripts.aid"};
-constexpr WorldFiles turboLevel{"VyLost2.bgx", "VyLost2.bbi", "VyLost2.anm", "VyLost2.exi", "VyLost2.bid",
-                                "VyLost2.GAB", "VyLost2.gai", "Scripts.aid"};
+constexpr WorldFiles worldOfIce{"Vyice.bgx", "Vyice.bbi", "Vyice.anm", "Vyice.exi",
+                                "Vyice.bid", "Vyice.gab", "Vyice.gai", "Scripts.aid"};
+constexpr WorldFiles lostLevel{"VyLost1.bgx", "VyLost1.bbi", "VyLost1.anm", "VyLost1.exi",
+                               "VyLost1.bid", "VyLost1.GAB", "VyLost1.gai", "Scripts.aid"};
+constexpr WorldFiles turboLevel{"VyLost2.bgx", "VyLost2.bbi", "VyLost2.anm", "VyLost2.exi",
+                                "VyLost2.bid", "VyLost2.GAB", "VyLost2.gai", "Scripts.aid"};
 
 // What happens between the title box and the first drawing of a world.
 enum class BeforeDrawing { Nothing, ScreenFlashing };
 
 struct Entrance {
     int xRoom, yRoom, target;
-    int openedBy;   // Flags position that must be 1, or 0 for none
+    int openedBy;  // Flags position that must be 1, or 0 for none
     WorldFiles files;
     const char* title;
     BeforeDrawing beforeDrawing;
@@ -194,8 +195,7 @@ constexpr std::array zuzaRescued{
     Line{"Vy_Zuza.bmp",
          "Well, I will be with you all the way, in repayment for rescuing me. I shall do anything you ask."},
     Line{"Vy_Tarq.bmp", "Do you know where I can find the Sacred Amulet?"},
-    Line{"Vy_Zuza.bmp",
-         "I am sorry, my friend, but I have no amulets. But I can give you my crest. Will that work?"},
+    Line{"Vy_Zuza.bmp", "I am sorry, my friend, but I have no amulets. But I can give you my crest. Will that work?"},
     Line{"Vy_Ex.bmp", "You got the Zuza Seal!"},
     Line{"Vy_Zuza.bmp",
          "You may keep it for now, but I would like it back. That was given to me by the spirit Zedodu."},

@@ -5,16 +5,12 @@
 namespace vy::test {
 namespace {
 
-struct TileAt {
-    int xRoom, yRoom, xTile, yTile;
-};
-
 struct EntryCase {
     const char* what;
     std::vector<int> flags;
     std::vector<int> flags2;
     TileAt tile;
-    const char* expected;   // picture code and wall code; "21" is the tile as it stood before
+    const char* expected;  // picture code and wall code; "21" is the tile as it stood before
 };
 
 // Every tile under test stands as picture "2", a wall, before the drawing; a rule that leaves the
@@ -125,16 +121,13 @@ TEST(OverworldEntryRules, GoldOrbsShowOneAtATime) {
     const std::vector<TileAt> places{{9, 4, 5, 7}, {10, 8, 6, 9}, {7, 9, 6, 6}, {6, 2, 2, 2}, {1, 10, 2, 6}};
     struct OrbCase {
         bool gateOpen;
-        int taken;   // orbs 1 to taken have been taken
+        int taken;  // orbs 1 to taken have been taken
         const char* expected[5];
     };
     const std::vector<OrbCase> cases{
-        {false, 0, {"11", "11", "11", "11", "11"}},
-        {true, 0, {"d1", "11", "11", "11", "11"}},
-        {true, 1, {"80", "d1", "11", "11", "11"}},
-        {true, 2, {"11", "80", "d1", "11", "11"}},
-        {true, 4, {"11", "11", "11", "80", "d1"}},
-        {true, 5, {"11", "11", "11", "80", "80"}},
+        {false, 0, {"11", "11", "11", "11", "11"}}, {true, 0, {"d1", "11", "11", "11", "11"}},
+        {true, 1, {"80", "d1", "11", "11", "11"}},  {true, 2, {"11", "80", "d1", "11", "11"}},
+        {true, 4, {"11", "11", "11", "80", "d1"}},  {true, 5, {"11", "11", "11", "80", "80"}},
     };
     for (const OrbCase& c : cases) {
         OverworldRig rig;
@@ -157,11 +150,19 @@ TEST(OverworldMusic, EachRoomGroupPlaysItsPiece) {
         const char* music;
     };
     const std::vector<RoomMusic> rooms{
-        {10, 9, "s-wmill.mid"},   {7, 9, "s-wmill.mid"},    {10, 8, "dq2world2.mid"}, {2, 9, "dq2world2.mid"},
-        {10, 10, "Smb2.mid"},     {5, 10, "Adrenalin.mid"}, {6, 10, "A-Tomb.mid"},    {1, 3, "S-Peak.mid"},
-        {1, 9, "S-Peak.mid"},     {1, 2, "A-Btower.mid"},
+        {10, 9, "s-wmill.mid"},
+        {7, 9, "s-wmill.mid"},
+        {10, 8, "dq2world2.mid"},
+        {2, 9, "dq2world2.mid"},
+        {10, 10, "Smb2.mid"},
+        {5, 10, "Adrenalin.mid"},
+        {6, 10, "A-Tomb.mid"},
+        {1, 3, "S-Peak.mid"},
+        {1, 9, "S-Peak.mid"},
+        {1, 2, "A-Btower.mid"},
         // No group: the music of the way in goes on.
-        {7, 7, "faxtown.mid"},    {9, 9, "faxtown.mid"},
+        {7, 7, "faxtown.mid"},
+        {9, 9, "faxtown.mid"},
     };
     for (const RoomMusic& r : rooms) {
         OverworldRig rig;
@@ -224,8 +225,8 @@ TEST(OverworldLoad, RepairsTheGatesOfRoom9_10) {
         data::SaveData save = savedIn(c.x, c.y, c.flags2);
         OverworldRig rig(&save);
         ASSERT_EQ(rig.state.worldName, "VYOVERWORLD");
-        const bool repaired = rig.tileAt(9, 10, 11, 4) == "J1" && rig.tileAt(9, 10, 11, 10) == "J1" &&
-                              rig.tileAt(9, 10, 6, 1) == "G0";
+        const bool repaired =
+            rig.tileAt(9, 10, 11, 4) == "J1" && rig.tileAt(9, 10, 11, 10) == "J1" && rig.tileAt(9, 10, 6, 1) == "G0";
         EXPECT_EQ(repaired, c.repaired) << c.x << ", " << c.y << " with " << c.flags2.size() << " crystals";
         if (c.repaired) {
             // The repair is drawn: the view's cell of tile (11, 4) is a wall.
@@ -245,7 +246,7 @@ TEST(OverworldLoad, TextFlagsRebuildTheWorld) {
     EXPECT_EQ(rig.tileAt(6, 6, 4, 8), "T0");
     EXPECT_EQ(rig.tileAt(6, 4, 2, 3), "T0");
     EXPECT_EQ(rig.tileAt(6, 4, 10, 9), "c0");
-    EXPECT_EQ(rig.frm.Map(56).tag(), "0");   // drawn open
+    EXPECT_EQ(rig.frm.Map(56).tag(), "0");  // drawn open
 }
 
 }  // namespace

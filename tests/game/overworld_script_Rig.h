@@ -15,13 +15,19 @@
 
 namespace vy::test {
 
-// A world of roomsX x roomsY rooms, all floor, with the picture list long enough for every tile code
+// A world of roomsX x roomsY rooms, all floor (or all wall), with the picture list long enough for every tile code
 // the overworld writes; the hero starts on cell of room (x, y).
 struct FixtureWorld {
     int roomsX = 1, roomsY = 1;
     int startCell = 61, startX = 1, startY = 1;
     std::string music = "Music.mid";
-    int messagePoints = 0;   // how many points, all inactive, in room (1, 1); the odd ones show once
+    int messagePoints = 0;  // how many points, all inactive, in room (1, 1); the odd ones show once
+    char wall = '0';        // the wall code of every tile
+};
+
+// A tile of a world: its room and its place in the room.
+struct TileAt {
+    int xRoom, yRoom, xTile, yTile;
 };
 
 struct OverworldRig : EngineRig {
@@ -48,7 +54,7 @@ struct OverworldRig : EngineRig {
         std::string tiles, walls;
         for (int row = 1; row <= world.roomsY * 11; ++row) {
             tiles += std::string(static_cast<std::size_t>(world.roomsX * 11), '1') + "\r\n";
-            walls += std::string(static_cast<std::size_t>(world.roomsX * 11), '0') + "\r\n";
+            walls += std::string(static_cast<std::size_t>(world.roomsX * 11), world.wall) + "\r\n";
         }
         writeData(base + ".bgx", tiles);
         writeData(base + ".bbi", walls);
@@ -56,12 +62,14 @@ struct OverworldRig : EngineRig {
         writeData(base + ".exi", "\"" + world.music + "\"," + std::to_string(world.startCell) + "," +
                                      std::to_string(world.startX) + "," + std::to_string(world.startY) + "\r\n");
         std::string pictures;
-        for (int k = 1; k <= 47; ++k) pictures += std::to_string(k) + ",\"Floor.bmp\"\r\n";
+        // Floor "8" has a picture file of its own, so that a drawing shows whether a tile is "8".
+        for (int k = 1; k <= 47; ++k)
+            pictures += std::to_string(k) + (k == 8 ? ",\"Other.bmp\"\r\n" : ",\"Floor.bmp\"\r\n");
         writeData(base + ".bid", pictures);
         std::string texts, points;
         for (int k = 1; k <= world.messagePoints; ++k) {
             texts += "\"Point " + std::to_string(k) + "\"\r\n";
-            points += "11120" + std::string(k % 2 ? "1" : "0") + "\r\n";   // room (1, 1), cell 1, portrait 2
+            points += "11120" + std::string(k % 2 ? "1" : "0") + "\r\n";  // room (1, 1), cell 1, portrait 2
         }
         writeData(base + ".gab", texts);
         writeData(base + ".gai", points);
@@ -120,9 +128,7 @@ struct OverworldRig : EngineRig {
         std::istringstream lines(traceLines.str());
         for (std::string line; std::getline(lines, line);) {
             const std::string event = field(line, "event");
-            auto wanted = [&](const char* kind) {
-                return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-            };
+            auto wanted = [&](const char* kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
             if (event == "sequence" && wanted("scene")) out.push_back("scene " + field(line, "n"));
             if (event == "msgbox" && wanted("box")) out.push_back("box " + field(line, "text"));
             if (event == "said" && wanted("said")) out.push_back(field(line, "portrait") + ": " + field(line, "text"));
