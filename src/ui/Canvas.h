@@ -16,7 +16,10 @@ public:
     Canvas(platform::PixelImage& target, platform::Rect clip, int unitsPerPixel);
 
     int unitsPerPixel() const { return unitsPerPixel_; }
-    int toPixels(int units) const { return units / unitsPerPixel_; }
+    // Units to pixels, rounding down (also left of the form's edge).
+    int toPixels(int units) const {
+        return units >= 0 ? units / unitsPerPixel_ : -((-units + unitsPerPixel_ - 1) / unitsPerPixel_);
+    }
     // A rectangle in form units as pixels: its edges are converted, so neighbours stay neighbours.
     platform::Rect toPixels(platform::Rect units) const;
     // Narrows the clip (intersection); restore with the returned old clip.

@@ -254,7 +254,7 @@ public:
     Pixel colour() const { return colour_; }
     void setPoints(int x1, int y1, int x2, int y2);
     void setColour(Pixel colour);
-    int thickness = 1;  // pixels
+    int thickness = 1;  // pixels; set it before the line is shown
     void paint(Canvas& canvas) const override;
     bool hit(int, int) const override { return false; }
 
