@@ -104,7 +104,9 @@ private:
     void checkMusic(const std::string& name, const std::string& namedBy);
 
     void checkRows(const std::string& bgx, const std::string& bbi, const WorldMap& map, int pictures);
-    void checkEdges(const WorldMap& map, const std::string& file, const std::string& when);
+    // Every edge but those listed as one-sided; those only where the hero can stand (reach given).
+    void checkEdges(const WorldMap& map, const std::string& file, const std::string& when,
+                    const std::set<Spot>& oneSided = {}, const std::set<Spot>* reach = nullptr);
     void checkChange(const TileChange& change, const WorldMap& map, int pictures, const std::string& file,
                      const std::string& what);
 
@@ -215,7 +217,8 @@ void Checker::checkRows(const std::string& bgx, const std::string& bbi, const Wo
     }
 }
 
-void Checker::checkEdges(const WorldMap& map, const std::string& file, const std::string& when) {
+void Checker::checkEdges(const WorldMap& map, const std::string& file, const std::string& when,
+                         const std::set<Spot>& oneSided, const std::set<Spot>* reach) {
     for (int y = 1; y <= map.roomRows(); ++y) {
         for (int x = 1; x <= map.roomColumns(); ++x) {
             if (!map.roomExists(x, y)) continue;
@@ -232,6 +235,14 @@ void Checker::checkEdges(const WorldMap& map, const std::string& file, const std
                     const int here = n.dx ? k * Side : 110 + k;       // the edge cell of this room
                     const int there = n.dx ? here - 10 : here - 110;  // where the hero lands
                     const bool open = map.passable(x, y, here), landing = map.passable(nx, ny, there);
+                    if (oneSided.count({x, y, here}) || oneSided.count({nx, ny, there})) {
+                        // A one-sided edge is a fault only where the hero can stand on its open side.
+                        if (!reach) continue;
+                        if (open && !landing && !reach->count({x, y, here})) continue;
+                        if (landing && !open && !reach->count({nx, ny, there})) continue;
+                    } else if (reach) {
+                        continue;
+                    }
                     if (open && !landing) {
                         fault(file, 0,
                               "cell " + std::to_string(here) + " of " + roomName(x, y) + " leads " + n.there +
@@ -356,7 +367,12 @@ void Checker::checkWorld(const WorldCheck& world) {
     for (const TileChange& c : world.otherChanges) checkChange(c, *base, pictures, file, "the script");
 
     // The stages of the story: their tiles, and where the hero can walk in each.
-    checkEdges(*base, file, "");
+    std::set<Spot> oneSided;
+    for (const Place& p : world.oneSidedEdges) {
+        named(p, "a one-sided edge");
+        oneSided.insert({p.x, p.y, p.cell});
+    }
+    checkEdges(*base, file, "", oneSided);
     std::map<std::string, const Stage*> stages;
     std::map<std::string, std::set<Spot>> reach;
     const std::function<bool(const Stage&, WorldMap&, int)> applyStage = [&](const Stage& stage, WorldMap& map,
@@ -397,7 +413,8 @@ void Checker::checkWorld(const WorldCheck& world) {
             }
         }
         reach[stage.name] = map.reachable(from);
-        if (!stage.changes.empty() || !stage.after.empty()) checkEdges(map, file, " (" + stage.name + ")");
+        if (!stage.changes.empty() || !stage.after.empty()) checkEdges(map, file, " (" + stage.name + ")", oneSided);
+        if (!oneSided.empty()) checkEdges(map, file, " (" + stage.name + ")", oneSided, &reach[stage.name]);
     }
 
     const auto reachOf = [&](const std::string& stage, const std::string& what) -> const std::set<Spot>* {

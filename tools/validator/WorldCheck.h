@@ -77,6 +77,10 @@ struct WorldCheck {
     Place start;
 
     std::vector<Stage> stages;
+    // Edge cells where the story opens or closes one side of a room edge only (a gate, a trap): there
+    // the two sides may disagree, as long as the side that leads onto a wall cannot be stood on in
+    // any stage.
+    std::vector<Place> oneSidedEdges;
     std::vector<Trigger> triggers;
     std::vector<Sealed> sealed;
     // Tile changes the script makes that no stage lists (each picture code must name a picture).
