@@ -60,7 +60,7 @@ void links(OverworldMap& m) {
     m.link(4, 3, S::North, {6});
     m.link(4, 2, S::North, {3});
     m.link(3, 3, S::South, {3});
-    m.link(3, 4, S::South, {3});   // the rubble that the Sky Crystal clears
+    m.link(3, 4, S::South, {3});   // the rubble that the Sky Crystal clears, before a hidden meadow
 
     // The west and south, behind the Gate of Two.
     m.link(6, 6, S::West, {4, 5, 6, 7, 8});
@@ -70,8 +70,6 @@ void links(OverworldMap& m) {
     m.link(5, 7, S::West, {6});
     m.link(4, 7, S::North, {6});
     m.link(4, 6, S::West, {6});
-    m.link(3, 6, S::North, {6});
-    m.link(3, 5, S::West, {6});
     m.link(2, 5, S::South, {6});
     m.link(2, 6, S::South, {6});
     m.link(2, 7, S::South, {6});

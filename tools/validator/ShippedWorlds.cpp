@@ -3,11 +3,14 @@
 namespace vy::validator {
 
 std::vector<WorldCheck> shippedWorlds() {
-    return {
+    std::vector<WorldCheck> worlds = {
         darknessTables(),
         finalPuzzleTables(),
         bossWorldTables(),
+        overworldTables(),
     };
+    for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
+    return worlds;
 }
 
 }  // namespace vy::validator

@@ -10,6 +10,8 @@ namespace vy::validator {
 WorldCheck darknessTables();
 WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
+WorldCheck overworldTables();
+std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
 
