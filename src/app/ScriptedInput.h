@@ -50,6 +50,7 @@ public:
     }
     void beep() override { inner_.beep(); }
     platform::SoundOutput& sound() override { return inner_.sound(); }
+    bool showsWindows() const override { return inner_.showsWindows(); }
 
 private:
     std::optional<platform::Event> takeReady(platform::WaitContext context);

@@ -100,6 +100,10 @@ public:
 
     virtual void beep() = 0;
     virtual SoundOutput& sound() = 0;
+
+    // False when nothing is ever shown (headless): forms are then painted only when asked for, for a
+    // screenshot, instead of after every event.
+    virtual bool showsWindows() const { return true; }
 };
 
 }  // namespace vy::platform

@@ -165,6 +165,7 @@ void Application::popModal(Form* form) {
 }
 
 void Application::presentForms() {
+    if (!platform_.showsWindows()) return;
     for (Form* form : forms_) {
         if (!form->loaded() || !form->visible() || !form->window() || !form->needsPaint()) continue;
         const platform::Rect changed = form->paint();

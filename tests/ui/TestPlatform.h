@@ -23,6 +23,9 @@ struct WaitRecord {
 
 class TestPlatform : public platform::HeadlessPlatform {
 public:
+    // Behaves as a display: forms are painted and presented after every event.
+    bool showsWindows() const override { return true; }
+
     // Queues input for the moment the clock reaches at; input for the same moment keeps its order.
     void keyDown(std::int64_t at, int key, bool shift = false) {
         Event e;

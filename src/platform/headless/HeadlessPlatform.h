@@ -37,6 +37,7 @@ public:
 
     void beep() override { ++beeps_; }
     SoundOutput& sound() override { return sound_; }
+    bool showsWindows() const override { return false; }
 
     // For tests and the runner.
     void advanceTo(std::int64_t ms) {
