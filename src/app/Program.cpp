@@ -233,8 +233,13 @@ int runProgram(const Options& options, const std::string& executablePath) {
         app.trace().event("exit", {{"code", std::int64_t{code}}});
         traceFile.flush();
     };
+    // The script has run out, perhaps deep inside a modal loop: what is due now is handled and the
+    // dump taken here, before the loops unwind, so it shows the open windows as they stand.
     app.onScriptEnded = [&] {
-        if (!finishing) app.doEvents();
+        if (!finishing) {
+            app.doEvents();
+            finish(0);
+        }
         throw ui::EndProgram{0};
     };
 

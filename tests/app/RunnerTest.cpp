@@ -146,6 +146,14 @@ TEST_F(RunnerTest, AMissingDataFileIsReportedByNameAndEndsTheRun) {
     EXPECT_TRUE(has(result.trace, "\"event\":\"error\""));
 }
 
+TEST_F(RunnerTest, AScriptThatEndsInsideAModalBoxDumpsTheBoxAsItStands) {
+    RunResult result = run("wait 100\n", "--start slot1");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_TRUE(has(result.dump, "{\"name\":\"MessageBox\",\"visible\":true,\"enabled\":true,\"title\":\"Load Game\""))
+        << result.dump;
+    EXPECT_TRUE(has(result.dump, "\"time\":100"));
+}
+
 TEST_F(RunnerTest, AClickOnAHiddenControlIsIgnoredAndTraced) {
     RunResult result = run("click Form2.Label5\n", "--start title");
     ASSERT_EQ(result.status, 0) << result.errors;
