@@ -1,0 +1,211 @@
+// The shipped overworld and stand-in worlds in the real game window: the places the story depends on
+// are where the scripts look for them, with pictures that fit, and every stand-in's exit brings the
+// hero back where its world's exit leads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/TextOps.h"
+#include "engine/FrmGame.h"
+#include "engine/Game.h"
+#include "scripts/WorldScripts.h"
+#include "state/GameState.h"
+#include "ui/Application.h"
+#include "ui/TestPlatform.h"
+
+namespace vy::test {
+namespace {
+
+bool endsWithNoCase(std::string text, std::string end) {
+    for (std::string* s : {&text, &end}) {
+        std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return std::tolower(c); });
+    }
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The game window over the built game folder (its Data, Graphics and Music); world scripts run only
+// when a test calls them.
+struct ShippedRig {
+    TestPlatform platform;
+    ui::Application app{platform};
+    GameState state;
+    Game game{app, state};
+    FrmGame frm{game};
+    std::vector<std::pair<std::string, std::string>> said;
+
+    ShippedRig() {
+        state.programFolder = VY_GAME_DIR;
+        SetPaths(state);
+        game.frmGame = &frm;
+        game.runWorldScript = [](int) {};
+        game.showTransmission = [this](const std::string& portrait, const std::string& text) {
+            said.emplace_back(portrait, text);
+        };
+        frm.load();
+    }
+
+    void loadOverworld() {
+        frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid",
+                      98, 7, 7, "faxtown.mid");
+        frm.LoadWorldTables("VyOverWorld.gab", "VyOverWorld.gai", "Scripts.aid");
+    }
+    void drawRoom(int x, int y) {
+        state.mapPosX = static_cast<std::int16_t>(x);
+        state.mapPosY = static_cast<std::int16_t>(y);
+        frm.DrawMap();
+    }
+    // The picture file shown in a cell of the room drawn last.
+    std::string shown(int cell) const { return state.cellPictures.text(cell); }
+    bool passable(int cell) const { return frm.Map(cell).tag() == "0"; }
+    std::string picture(char code) const {
+        return state.pictureNames.text(data::TileCodeValue(std::string(1, code)));
+    }
+};
+
+TEST(OverworldMap, ArrivalIsFloorAndEveryEntranceIsAPassableDoorWithFloorBeside) {
+    ShippedRig rig;
+    rig.loadOverworld();
+    rig.drawRoom(7, 7);
+    EXPECT_TRUE(rig.passable(98));
+
+    struct Entrance {
+        const char* world;
+        int x, y, cell;
+        const char* picture;
+    };
+    // The hero steps onto (or against) the door, and every way back puts him onto it again.
+    for (const Entrance& e : {Entrance{"Water", 10, 3, 18, "Ow_Door_Water.bmp"},
+                              {"Electricity", 10, 10, 61, "Ow_Door_Electric.bmp"},
+                              {"Ice", 9, 1, 28, "Ow_Door_Ice.bmp"},
+                              {"Lost level", 9, 9, 39, "Ow_Door_Lost.bmp"},
+                              {"Fire", 8, 2, 40, "Ow_Door_Fire.bmp"},
+                              {"Sky", 7, 6, 61, "Ow_Sprout.bmp"},
+                              {"Dead", 7, 10, 28, "Ow_Door_Dead.bmp"},
+                              {"Storms", 3, 10, 81, "Ow_Door_Storm.bmp"},
+                              {"Shadows", 4, 1, 83, "Ow_Door_Shadow.bmp"}}) {
+        SCOPED_TRACE(e.world);
+        rig.drawRoom(e.x, e.y);
+        EXPECT_TRUE(endsWithNoCase(rig.shown(e.cell), e.picture)) << rig.shown(e.cell);
+        EXPECT_TRUE(rig.passable(e.cell));
+        const bool floorBeside = rig.passable(e.cell - 11) || rig.passable(e.cell + 11) ||
+                                 rig.passable(e.cell - 1) || rig.passable(e.cell + 1);
+        EXPECT_TRUE(floorBeside);
+    }
+
+    // The final puzzle's door stands sealed until the display is full; the Turbo level's door is
+    // rock until the plate in front of it (cell 82, where its level's exit lands) is walked on.
+    rig.drawRoom(6, 4);
+    EXPECT_TRUE(endsWithNoCase(rig.shown(17), "Ow_Door_Final.bmp"));
+    EXPECT_TRUE(rig.passable(17));
+    EXPECT_FALSE(rig.passable(28));
+    EXPECT_FALSE(rig.passable(72));
+    rig.drawRoom(1, 3);
+    EXPECT_FALSE(rig.passable(71));
+    EXPECT_TRUE(rig.passable(82));
+}
+
+TEST(OverworldMap, TileCodesTheStoryWritesShowPicturesOfTheirRoles) {
+    ShippedRig rig;
+    rig.loadOverworld();
+    const std::vector<std::pair<char, const char*>> roles = {
+        {'J', "Ow_TrapWall.bmp"},      {'8', "Ow_RuinFloor.bmp"},         {'H', "Ow_Path.bmp"},
+        {'I', "Ow_Gate.bmp"},          {'U', "Ow_SwitchDown.bmp"},        {'V', "Ow_SwitchUp.bmp"},
+        {'S', "Ow_Vuveda.bmp"},        {'3', "Ow_CageOpen.bmp"},          {'Y', "Ow_Zuza.bmp"},
+        {'P', "Ow_Bridge.bmp"},        {'B', "Ow_Sign.bmp"},              {'G', "Ow_Passage.bmp"},
+        {'\\', "Ow_BendBlockSet.bmp"}, {'d', "Ow_Orb.bmp"},               {'e', "Ow_SkullEye_Lost.bmp"},
+        {'f', "Ow_SkullEye_Turbo.bmp"}, {'T', "Ow_Socket_Water.bmp"},     {'W', "Ow_Socket_Electric.bmp"},
+        {'[', "Ow_Socket_Ice.bmp"},    {']', "Ow_Socket_Fire.bmp"},       {'^', "Ow_Socket_Sky.bmp"},
+        {'_', "Ow_Socket_Dead.bmp"},   {'`', "Ow_Socket_Storm.bmp"},      {'c', "Ow_Socket_Shadow.bmp"},
+        {'5', "Ow_GateOpen.bmp"},      {'7', "Ow_Door_Turbo.bmp"},        {'4', "Ow_Path.bmp"},
+        {'X', "Ow_Path.bmp"},          {'1', "Ow_Grass1.bmp"},
+    };
+    for (const auto& [code, file] : roles) EXPECT_EQ(rig.picture(code), file) << "code " << code;
+
+    // The trap's thorns, written as the cut-scene writes them, show in the room and block.
+    for (int ty = 8; ty <= 10; ++ty) rig.frm.ChangePicture(6, 7, 11, ty, "J", "YES");
+    rig.drawRoom(6, 7);
+    for (int cell : {88, 99, 110}) {
+        EXPECT_TRUE(endsWithNoCase(rig.shown(cell), "Ow_TrapWall.bmp"));
+        EXPECT_FALSE(rig.passable(cell));
+    }
+    EXPECT_TRUE(rig.passable(105));  // the cell that springs the trap
+}
+
+TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
+    const auto files = [](const std::string& base, const std::string& bgx = {}, const std::string& exi = ".exi",
+                          const std::string& gab = ".gab") {
+        return std::vector<std::string>{bgx.empty() ? base + ".bgx" : bgx, base + ".bbi", base + ".anm", base + exi,
+                                        base + ".bid", base + gab, base + ".gai"};
+    };
+    struct Case {
+        std::vector<std::string> f;
+        std::function<void(Game&, int)> script;
+        int x, y, cell, backCell, backX, backY;
+        const char* music;
+        const char* remark;
+    };
+    const std::vector<Case> cases = {
+        {files("Vywater"), WaterScript, 1, 5, 101, 18, 10, 3, "dq2world2.mid", nullptr},
+        {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
+        {files("Vyice"), IceScript, 5, 5, 61, 28, 9, 1, "LaColord.mid", nullptr},
+        {files("Vyice"), IceScript, 2, 4, 99, 52, 3, 3, "Divazudorev.mid", "Huh?! How did I get HERE!?"},
+        {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
+        {files("VySky"), SkyScript, 3, 5, 94, 61, 7, 6, "Divazudorev.mid", nullptr},
+        {files("VySky"), SkyScript, 4, 1, 3, 23, 5, 6, "Divazudorev.mid", "...?\?!! I'm still alive! I survived!"},
+        {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
+        {files("VyStorm", "Vystorm.bgx"), StormScript, 1, 2, 57, 81, 3, 10, "Divazudorev.mid", nullptr},
+        {files("VyShadow", "Vyshadow.bgx"), ShadowScript, 3, 5, 105, 83, 4, 1, "A-Btower.mid", nullptr},
+        {files("VyLost1", {}, ".exi", ".GAB"), Lost1Script, 4, 6, 61, 6, 6, 6, "Divazudorev.mid", nullptr},
+        // Loaded at the arrival of a new game, then moved into room (1, 3).
+        {files("VyLost2", {}, ".exi", ".GAB"), Lost2Script, 1, 1, 25, 82, 1, 3, "faxtown.mid", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f[0] + " exit in room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+        ShippedRig rig;
+        rig.frm.LoadWorld(c.f[0], c.f[1], c.f[2], c.f[3], c.f[4], 0, 0, 0, "");
+        rig.frm.LoadWorldTables(c.f[5], c.f[6], "Scripts.aid");
+        rig.frm.DrawMap();
+        const std::string world = rig.state.worldName;
+        // The stand-in opens on floor, and its first step shows that the world is not open yet.
+        EXPECT_TRUE(rig.passable(rig.state.index));
+        rig.frm.CheckCharacter(rig.state.index - 11);
+        ASSERT_EQ(rig.said.size(), 1u);
+        EXPECT_NE(rig.said[0].second.find("not open yet"), std::string::npos);
+        rig.said.clear();
+
+        // Any other step does not lead out.
+        c.script(rig.game, 0);
+        EXPECT_EQ(rig.state.worldName, world);
+
+        rig.state.mapPosX = static_cast<std::int16_t>(c.x);
+        rig.state.mapPosY = static_cast<std::int16_t>(c.y);
+        rig.state.index = static_cast<std::int16_t>(c.cell);
+        rig.state.targetCell = static_cast<std::int16_t>(c.cell);
+        rig.state.screenFlashing = -1;
+        c.script(rig.game, 0);
+        EXPECT_EQ(data::upper(rig.state.worldName), "VYOVERWORLD");
+        EXPECT_EQ(rig.state.mapPosX, c.backX);
+        EXPECT_EQ(rig.state.mapPosY, c.backY);
+        EXPECT_EQ(rig.state.index, c.backCell);
+        EXPECT_TRUE(rig.frm.imgHero.left() == FrmGame::cellLeft(c.backCell) &&
+                    rig.frm.imgHero.top() == FrmGame::cellTop(c.backCell));
+        EXPECT_TRUE(endsWithNoCase(rig.frm.MediaPlayer1.fileName(), c.music)) << rig.frm.MediaPlayer1.fileName();
+        EXPECT_EQ(rig.state.messageTexts.count() > 20, true);  // the overworld's own message texts
+        if (c.remark) {
+            ASSERT_EQ(rig.said.size(), 1u);
+            EXPECT_EQ(rig.said[0].second, c.remark);
+        } else {
+            EXPECT_TRUE(rig.said.empty());
+        }
+        // Only the storm's exit ends the lightning.
+        EXPECT_EQ(rig.state.screenFlashing, world == "VYSTORM" ? 0 : -1);
+    }
+}
+
+}  // namespace
+}  // namespace vy::test
