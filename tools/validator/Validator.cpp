@@ -129,7 +129,9 @@ void Checker::parseDataFolder() {
         const std::string kind = lower(file.extension().string());
         try {
             List list;
-            if (kind == ".bgx" || kind == ".bbi" || kind == ".anm" || kind == ".gab" || kind == ".aid") {
+            // Debugpath.dbg is read field by field too.
+            if (kind == ".bgx" || kind == ".bbi" || kind == ".anm" || kind == ".gab" || kind == ".aid" ||
+                kind == ".dbg") {
                 data::readRows(path, list);
             } else if (kind == ".exi") {
                 data::readEntryFile(path);
@@ -137,8 +139,6 @@ void Checker::parseDataFolder() {
                 data::readPictureNames(path, list);
             } else if (kind == ".gai") {
                 data::readMessagePoints(path, list);
-            } else if (kind == ".dbg") {
-                data::readRows(path, list);
             } else {
                 report_.notes.push_back(path + ": not a kind of file the game reads");
                 continue;
@@ -403,7 +403,9 @@ void Checker::checkWorld(const WorldCheck& world) {
         if (stage.fromStart && start.x > 0) from.push_back(start);
         if (from.empty()) {
             // Without a start (the entry file is at fault) nothing can be said of what is reachable.
-            report_.notes.push_back(file + ": " + what + " has no place to start from; its triggers are not checked");
+            std::string note = file;
+            note += ": " + what + " has no place to start from; its triggers are not checked";
+            report_.notes.push_back(std::move(note));
             continue;
         }
         for (const Place& arrival : stage.arrivals) {
