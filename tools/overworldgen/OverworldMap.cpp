@@ -226,6 +226,37 @@ void OverworldMap::link(int x, int y, Side4 side, std::vector<int> positions, ch
     }
 }
 
+void OverworldMap::decorate(int x, int y) {
+    const auto grassy = [&](int tx, int ty) {
+        const char c = at(x, y, tx, ty);
+        return c == '1' || c == '2' || c == '~';
+    };
+    int quarter = 0;
+    for (auto [qx, qy] : {std::pair{3, 3}, {8, 3}, {3, 8}, {8, 8}}) {
+        ++quarter;
+        // The 2 x 2 block and the ring round it must be meadow, so that no way is cut.
+        bool free = true;
+        for (int ty = qy - 1; ty <= qy + 2; ++ty) {
+            for (int tx = qx - 1; tx <= qx + 2; ++tx) free = free && (grassy(tx, ty) || at(x, y, tx, ty) == 'A');
+        }
+        if (!free) continue;
+        const int s = scatter(x, y, qx, qy + quarter);
+        if (s < 5) {
+            at(x, y, qx, qy) = 'L';
+            at(x, y, qx + 1, qy) = 'M';
+            at(x, y, qx, qy + 1) = 'M';
+            at(x, y, qx + 1, qy + 1) = 'L';
+        } else if (s < 9) {
+            at(x, y, qx, qy) = 'A';
+            at(x, y, qx + 1, qy + 1) = 'A';
+        } else if (s < 11) {
+            at(x, y, qx, qy) = '9';
+            at(x, y, qx + 1, qy) = '9';
+            at(x, y, qx, qy + 1) = 'A';
+        }
+    }
+}
+
 std::vector<std::string> OverworldMap::tileRows() const { return tiles_; }
 
 std::vector<std::string> OverworldMap::wallRows() const {

@@ -47,6 +47,9 @@ public:
     // symbol; a meadow's path follows the opening.
     void link(int x, int y, Side4 side, std::vector<int> positions, char symbol = ':');
 
+    // Ponds and thickets in the quarters of a meadow that no path crosses.
+    void decorate(int x, int y);
+
     // The tile rows and wall rows of the whole world, top to bottom.
     std::vector<std::string> tileRows() const;
     std::vector<std::string> wallRows() const;

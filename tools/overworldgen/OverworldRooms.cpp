@@ -421,6 +421,7 @@ void storyTiles(OverworldMap& m) {
         m.at(10, 7, tx, ty) = 'N';
     }
     m.at(10, 7, 8, 6) = 's';
+    m.at(10, 7, 8, 9) = '1';   // the bank from which the lava is crossed
 }
 
 }  // namespace
@@ -429,6 +430,9 @@ OverworldMap buildOverworld() {
     OverworldMap m;
     meadows(m);
     links(m);
+    for (int y = 1; y <= Rooms; ++y) {
+        for (int x = 2; x <= Rooms; ++x) m.decorate(x, y);
+    }
     scenery(m);
     storyRooms(m);
     storyTiles(m);
