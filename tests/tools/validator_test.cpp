@@ -175,5 +175,16 @@ TEST(Validator, ReportsEachFaultWithItsFile) {
     }
 }
 
+TEST(Validator, ReportsPicturesAndMusicTheProgramNamesThatAreMissing) {
+    GameFolder game("base");
+    const Report report =
+        validate(game.folder.path(), {}, {{"the battle", {"Face.bmp", "Sword.bmp"}, {"Mini.mid", "Battle.mid"}}});
+    std::vector<std::string> faults;
+    for (const Fault& fault : report.faults)
+        faults.push_back(fs::path(fault.file).filename().string() + ": " + fault.message);
+    EXPECT_EQ(faults, (std::vector<std::string>{"Sword.bmp: the picture is missing (named by the battle)",
+                                                "Battle.mid: the music file is missing (named by the battle)"}));
+}
+
 }  // namespace
 }  // namespace vy::test

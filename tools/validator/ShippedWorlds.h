@@ -14,5 +14,7 @@ WorldCheck overworldTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
+// What the program's code outside the world scripts names (tables/Program.cpp).
+std::vector<ProgramFiles> programFiles();
 
 }  // namespace vy::validator

@@ -90,6 +90,10 @@ public:
 
     void parseDataFolder();
     void checkWorld(const WorldCheck& world);
+    void checkProgramFiles(const ProgramFiles& files) {
+        for (const std::string& name : files.pictures) checkPicture(name, files.namedBy, 0);
+        for (const std::string& name : files.music) checkMusic(name, files.namedBy);
+    }
 
 private:
     void fault(const std::string& file, int line, const std::string& message) {
@@ -531,11 +535,13 @@ void Checker::checkWorld(const WorldCheck& world) {
 
 }  // namespace
 
-Report validate(const std::string& gameFolder, const std::vector<WorldCheck>& worlds) {
+Report validate(const std::string& gameFolder, const std::vector<WorldCheck>& worlds,
+                const std::vector<ProgramFiles>& program) {
     Report report;
     Checker checker(gameFolder, report);
     checker.parseDataFolder();
     for (const WorldCheck& world : worlds) checker.checkWorld(world);
+    for (const ProgramFiles& files : program) checker.checkProgramFiles(files);
     return report;
 }
 

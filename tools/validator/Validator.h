@@ -26,6 +26,7 @@ struct Report {
 };
 
 // gameFolder holds Data/, Graphics/ and Music/.
-Report validate(const std::string& gameFolder, const std::vector<WorldCheck>& worlds);
+Report validate(const std::string& gameFolder, const std::vector<WorldCheck>& worlds,
+                const std::vector<ProgramFiles>& program = {});
 
 }  // namespace vy::validator

@@ -93,4 +93,12 @@ struct WorldCheck {
     std::vector<std::string> music;
 };
 
+// Pictures and music that the program's own code names (the game window's cut-scenes, the windows,
+// the screens, the battle), apart from what the world scripts name in their worlds' tables.
+struct ProgramFiles {
+    std::string namedBy;
+    std::vector<std::string> pictures;
+    std::vector<std::string> music;
+};
+
 }  // namespace vy::validator

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: validator GAME_FOLDER (the folder that holds Data, Graphics and Music)\n";
         return 2;
     }
-    const vy::validator::Report report = vy::validator::validate(argv[1], vy::validator::shippedWorlds());
+    const vy::validator::Report report =
+        vy::validator::validate(argv[1], vy::validator::shippedWorlds(), vy::validator::programFiles());
     for (const std::string& note : report.notes) std::cout << "note: " << note << '\n';
     for (const vy::validator::Fault& fault : report.faults) std::cout << fault.text() << '\n';
     std::cout << "validator: " << report.worldsChecked << " worlds and " << report.filesParsed

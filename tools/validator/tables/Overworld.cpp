@@ -14,8 +14,8 @@ std::vector<TileChange> column(int x, int y, int tileX, int fromY, int toY, cons
 }
 
 WorldExit into(const std::string& what, const std::string& base, const std::string& bgx = {}) {
-    return WorldExit{what, bgx.empty() ? base + ".bgx" : bgx, base + ".bbi", {},
-                     {base + ".anm", base + ".exi", base + ".bid"}};
+    return WorldExit{
+        what, bgx.empty() ? base + ".bgx" : bgx, base + ".bbi", {}, {base + ".anm", base + ".exi", base + ".bid"}};
 }
 
 }  // namespace
@@ -121,7 +121,10 @@ WorldCheck overworldTables() {
                {7, 2, 5, 3, "8", "NO"}},
               {{10, 2, 109}, {8, 10, 101}},
               false},
-        Stage{fire, {zuza}, {{7, 6, 9, 6, "Y", "YES"}, {7, 2, 6, 3, "8", "NO"}, {6, 6, 10, 7, "]", ""}}, {{8, 2, 40}},
+        Stage{fire,
+              {zuza},
+              {{7, 6, 9, 6, "Y", "YES"}, {7, 2, 6, 3, "8", "NO"}, {6, 6, 10, 7, "]", ""}},
+              {{8, 2, 40}},
               false},
         Stage{sky, {fire}, {{3, 4, 3, 11, "8", "NO"}, {6, 6, 4, 5, "^", ""}}, {{7, 6, 61}, {5, 6, 23}}, false},
         Stage{puzzle, {sky}, {{5, 10, 11, 6, "8", "NO"}}, {}, false},
@@ -139,8 +142,8 @@ WorldCheck overworldTables() {
         Stage{gateOfEight,
               {seven},
               changes({{{6, 6, 10, 4, "c", ""}},
-                       {eighth("8", 6, 1), eighth("8", 5, 1), eighth("8", 7, 1), eighth("8", 4, 2),
-                        eighth("8", 8, 2), eighth("8", 4, 1), eighth("8", 8, 1)}}),
+                       {eighth("8", 6, 1), eighth("8", 5, 1), eighth("8", 7, 1), eighth("8", 4, 2), eighth("8", 8, 2),
+                        eighth("8", 4, 1), eighth("8", 8, 1)}}),
               {},
               false},
         Stage{secondCrystals, {gateOfEight}, {{6, 4, 6, 7, "5", "NO"}, {6, 4, 6, 3, "5", "NO"}}, {}, false},
@@ -164,11 +167,13 @@ WorldCheck overworldTables() {
     std::vector<Place> places;
     for (Stage& stage : w.stages) {
         const std::vector<Place> own = stage.arrivals;
-        if (stage.name != shelter && stage.name != arrival) stage.arrivals.insert(stage.arrivals.end(), places.begin(), places.end());
+        if (stage.name != shelter && stage.name != arrival)
+            stage.arrivals.insert(stage.arrivals.end(), places.begin(), places.end());
         if (stage.name != shelter) places.insert(places.end(), own.begin(), own.end());
     }
 
     // The edges the story opens or closes on one side only.
+    // clang-format off
     w.oneSidedEdges = {
         {6, 7, 88}, {6, 7, 99}, {6, 7, 110},   // the trap
         {8, 8, 55}, {8, 8, 66},                 // the leaf's wall
@@ -180,10 +185,12 @@ WorldCheck overworldTables() {
         {10, 1, 100},                            // the locked wall
         {9, 10, 6},  {9, 10, 44}, {9, 10, 110},  // the shelter's trick
     };
-    for (int k = 2; k <= 10; ++k) w.oneSidedEdges.push_back({8, 3, 1 + 11 * (k - 1)});   // the straight run
-    for (int k = 4; k <= 8; ++k) w.oneSidedEdges.push_back({6, 6, 1 + 11 * (k - 1)});    // the Gate of Two
-    for (int k = 4; k <= 8; ++k) w.oneSidedEdges.push_back({6, 6, k});                   // the Gate of Eight
+    // clang-format on
+    for (int k = 2; k <= 10; ++k) w.oneSidedEdges.push_back({8, 3, 1 + 11 * (k - 1)});  // the straight run
+    for (int k = 4; k <= 8; ++k) w.oneSidedEdges.push_back({6, 6, 1 + 11 * (k - 1)});   // the Gate of Two
+    for (int k = 4; k <= 8; ++k) w.oneSidedEdges.push_back({6, 6, k});                  // the Gate of Eight
 
+    // clang-format off
     w.triggers = {
         //       what                                          reach                place            stage
         Trigger{"the trap",                                     Reach::StandOn,     {6, 7, 105},     arrival},
@@ -273,10 +280,15 @@ WorldCheck overworldTables() {
         {"the RED SWORD before the skull's path",       {2, 3, 0},   turbo},
     };
 
+    // clang-format on
+
     w.exits = {
         into("the final puzzle", "VyFinal"),
         into("the World of Water", "Vywater"),
-        WorldExit{"the World of Electricity", "VyElectric.bgx", "VyElectric.bbi", {},
+        WorldExit{"the World of Electricity",
+                  "VyElectric.bgx",
+                  "VyElectric.bbi",
+                  {},
                   {"VyElectric.anm", "VyElectric.Exi", "VyElectric.bid"}},
         into("the World of Ice", "Vyice"),
         into("the lost level", "VyLost1"),
@@ -287,12 +299,12 @@ WorldCheck overworldTables() {
         into("the World of Storms", "VyStorm", "Vystorm.bgx"),
         into("the World of Shadows", "VyShadow", "Vyshadow.bgx"),
     };
-    w.pictures = {"Vy_Tarq.bmp", "Vy_Vuveda.bmp", "Vy_Zuza.bmp", "Vy_Metabble.bmp", "Vy_Ex.bmp", "Vy_ex.bmp",
-                  "Vy_Black.bmp", "Vy_Evil.bmp"};
-    w.music = {"faxtown.mid",   "s-wmill.mid",  "dq2world2.mid", "Smb2.mid",     "Adrenalin.mid",  "A-Tomb.mid",
-               "S-Peak.mid",    "A-Btower.mid", "LaColorD.mid",  "Volcano.mid",  "Divazudorev.mid", "OhNo.mid",
-               "A-Tune1.mid",   "A-Tune2.mid",  "Z4Clear.mid",   "TEV.wav",      "Ray_Theme.mid",  "Dw_ThemeStart.mid",
-               "S-Clear.mid",   "Scare.mid",    "S-Evil.mid",    "ohno.mid"};
+    w.pictures = {"Vy_Tarq.bmp", "Vy_Vuveda.bmp", "Vy_Zuza.bmp",  "Vy_Metabble.bmp",
+                  "Vy_Ex.bmp",   "Vy_ex.bmp",     "Vy_Black.bmp", "Vy_Evil.bmp"};
+    w.music = {"faxtown.mid", "s-wmill.mid",  "dq2world2.mid", "Smb2.mid",    "Adrenalin.mid",   "A-Tomb.mid",
+               "S-Peak.mid",  "A-Btower.mid", "LaColorD.mid",  "Volcano.mid", "Divazudorev.mid", "OhNo.mid",
+               "A-Tune1.mid", "A-Tune2.mid",  "Z4Clear.mid",   "TEV.wav",     "Ray_Theme.mid",   "Dw_ThemeStart.mid",
+               "S-Clear.mid", "Scare.mid",    "S-Evil.mid",    "ohno.mid"};
     return w;
 }
 

@@ -15,7 +15,7 @@ struct StandIn {
     const char* bid;
     const char* gab;
     const char* gai;
-    Place exit;                // the room and cell the exit trigger watches
+    Place exit;  // the room and cell the exit trigger watches
     Reach reach;
     Place back;                // where the exit puts the hero on the overworld (x 0: checked there)
     std::vector<Place> other;  // rooms of further exit rules that the stand-in does not draw
@@ -23,7 +23,10 @@ struct StandIn {
 };
 
 WorldExit overworld(const Place& place) {
-    return WorldExit{"the way back", "VyOverWorld.bgx", "VyOverWorld.bbi", place,
+    return WorldExit{"the way back",
+                     "VyOverWorld.bgx",
+                     "VyOverWorld.bbi",
+                     place,
                      {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}};
 }
 
