@@ -15,7 +15,8 @@ protected:
     void step() override {
         // The exit: back onto the door of overworld room (7, 10).
         if (room(4, 2) && target(31)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", 28, 7, 10, "A-Tomb.mid");
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", 28,
+                      7, 10, "A-Tomb.mid");
             loadTables("VyOverWorld.gab", "VyOverWorld.gai");
             draw();
         }

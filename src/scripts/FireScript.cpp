@@ -15,7 +15,8 @@ protected:
     void step() override {
         // The exit: back onto the door inside the volcano, overworld room (8, 2).
         if (room(1, 5) && target(61)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 40, 8, 2, "Volcano.mid");
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 40,
+                      8, 2, "Volcano.mid");
             loadTables("VyOVerWorld.gab", "VyOverWorld.gai");
             draw();
         }

@@ -16,7 +16,8 @@ protected:
     void step() override {
         // The exit: back onto the door of overworld room (3, 10).
         if (room(1, 2) && target(57)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", 81, 3, 10, "Divazudorev.mid");
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", 81,
+                      3, 10, "Divazudorev.mid");
             loadTables("VyOverWorld.gab", "VyOverWorld.gai");
             state().screenFlashing = 0;
             draw();

@@ -15,7 +15,8 @@ protected:
     void step() override {
         // The exit: back onto the door of overworld room (10, 3).
         if (room(1, 5) && target(101)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 18, 10, 3, "dq2world2.mid");
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 18,
+                      10, 3, "dq2world2.mid");
             window().LoadWorldTables("VyOverWorld.gab", "VyOverWorld.gai", "scripts.aid");
             draw();
         }

@@ -50,8 +50,8 @@ struct ShippedRig {
     }
 
     void loadOverworld() {
-        frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid",
-                      98, 7, 7, "faxtown.mid");
+        frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 98,
+                      7, 7, "faxtown.mid");
         frm.LoadWorldTables("VyOverWorld.gab", "VyOverWorld.gai", "Scripts.aid");
     }
     void drawRoom(int x, int y) {
@@ -62,9 +62,7 @@ struct ShippedRig {
     // The picture file shown in a cell of the room drawn last.
     std::string shown(int cell) const { return state.cellPictures.text(cell); }
     bool passable(int cell) const { return frm.Map(cell).tag() == "0"; }
-    std::string picture(char code) const {
-        return state.pictureNames.text(data::TileCodeValue(std::string(1, code)));
-    }
+    std::string picture(char code) const { return state.pictureNames.text(data::TileCodeValue(std::string(1, code))); }
 };
 
 TEST(OverworldMap, ArrivalIsFloorAndEveryEntranceIsAPassableDoorWithFloorBeside) {
@@ -92,8 +90,8 @@ TEST(OverworldMap, ArrivalIsFloorAndEveryEntranceIsAPassableDoorWithFloorBeside)
         rig.drawRoom(e.x, e.y);
         EXPECT_TRUE(endsWithNoCase(rig.shown(e.cell), e.picture)) << rig.shown(e.cell);
         EXPECT_TRUE(rig.passable(e.cell));
-        const bool floorBeside = rig.passable(e.cell - 11) || rig.passable(e.cell + 11) ||
-                                 rig.passable(e.cell - 1) || rig.passable(e.cell + 1);
+        const bool floorBeside = rig.passable(e.cell - 11) || rig.passable(e.cell + 11) || rig.passable(e.cell - 1) ||
+                                 rig.passable(e.cell + 1);
         EXPECT_TRUE(floorBeside);
     }
 
@@ -113,16 +111,16 @@ TEST(OverworldMap, TileCodesTheStoryWritesShowPicturesOfTheirRoles) {
     ShippedRig rig;
     rig.loadOverworld();
     const std::vector<std::pair<char, const char*>> roles = {
-        {'J', "Ow_TrapWall.bmp"},      {'8', "Ow_RuinFloor.bmp"},         {'H', "Ow_Path.bmp"},
-        {'I', "Ow_Gate.bmp"},          {'U', "Ow_SwitchDown.bmp"},        {'V', "Ow_SwitchUp.bmp"},
-        {'S', "Ow_Vuveda.bmp"},        {'3', "Ow_CageOpen.bmp"},          {'Y', "Ow_Zuza.bmp"},
-        {'P', "Ow_Bridge.bmp"},        {'B', "Ow_Sign.bmp"},              {'G', "Ow_Passage.bmp"},
-        {'\\', "Ow_BendBlockSet.bmp"}, {'d', "Ow_Orb.bmp"},               {'e', "Ow_SkullEye_Lost.bmp"},
-        {'f', "Ow_SkullEye_Turbo.bmp"}, {'T', "Ow_Socket_Water.bmp"},     {'W', "Ow_Socket_Electric.bmp"},
-        {'[', "Ow_Socket_Ice.bmp"},    {']', "Ow_Socket_Fire.bmp"},       {'^', "Ow_Socket_Sky.bmp"},
-        {'_', "Ow_Socket_Dead.bmp"},   {'`', "Ow_Socket_Storm.bmp"},      {'c', "Ow_Socket_Shadow.bmp"},
-        {'5', "Ow_GateOpen.bmp"},      {'7', "Ow_Door_Turbo.bmp"},        {'4', "Ow_Path.bmp"},
-        {'X', "Ow_Path.bmp"},          {'1', "Ow_Grass1.bmp"},
+        {'J', "Ow_TrapWall.bmp"},       {'8', "Ow_RuinFloor.bmp"},    {'H', "Ow_Path.bmp"},
+        {'I', "Ow_Gate.bmp"},           {'U', "Ow_SwitchDown.bmp"},   {'V', "Ow_SwitchUp.bmp"},
+        {'S', "Ow_Vuveda.bmp"},         {'3', "Ow_CageOpen.bmp"},     {'Y', "Ow_Zuza.bmp"},
+        {'P', "Ow_Bridge.bmp"},         {'B', "Ow_Sign.bmp"},         {'G', "Ow_Passage.bmp"},
+        {'\\', "Ow_BendBlockSet.bmp"},  {'d', "Ow_Orb.bmp"},          {'e', "Ow_SkullEye_Lost.bmp"},
+        {'f', "Ow_SkullEye_Turbo.bmp"}, {'T', "Ow_Socket_Water.bmp"}, {'W', "Ow_Socket_Electric.bmp"},
+        {'[', "Ow_Socket_Ice.bmp"},     {']', "Ow_Socket_Fire.bmp"},  {'^', "Ow_Socket_Sky.bmp"},
+        {'_', "Ow_Socket_Dead.bmp"},    {'`', "Ow_Socket_Storm.bmp"}, {'c', "Ow_Socket_Shadow.bmp"},
+        {'5', "Ow_GateOpen.bmp"},       {'7', "Ow_Door_Turbo.bmp"},   {'4', "Ow_Path.bmp"},
+        {'X', "Ow_Path.bmp"},           {'1', "Ow_Grass1.bmp"},
     };
     for (const auto& [code, file] : roles) EXPECT_EQ(rig.picture(code), file) << "code " << code;
 
@@ -139,8 +137,13 @@ TEST(OverworldMap, TileCodesTheStoryWritesShowPicturesOfTheirRoles) {
 TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
     const auto files = [](const std::string& base, const std::string& bgx = {}, const std::string& exi = ".exi",
                           const std::string& gab = ".gab") {
-        return std::vector<std::string>{bgx.empty() ? base + ".bgx" : bgx, base + ".bbi", base + ".anm", base + exi,
-                                        base + ".bid", base + gab, base + ".gai"};
+        return std::vector<std::string>{bgx.empty() ? base + ".bgx" : bgx,
+                                        base + ".bbi",
+                                        base + ".anm",
+                                        base + exi,
+                                        base + ".bid",
+                                        base + gab,
+                                        base + ".gai"};
     };
     struct Case {
         std::vector<std::string> f;

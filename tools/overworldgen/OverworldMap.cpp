@@ -93,23 +93,38 @@ bool isWall(char code) {
 
 char legend(char symbol) {
     switch (symbol) {
-        case '.': return '1';   // grass
-        case ',': return '2';   // tufts
-        case ';': return '~';   // flowers
-        case ':': return '4';   // path
-        case '-': return '8';   // flagstones
-        case '*': return '9';   // trees
-        case '&': return 'A';   // bush
-        case '/': return 'C';   // rock
-        case '#': return 'D';   // ruin wall
-        case '%': return 'E';   // cracked wall
-        case '(': return 'L';   // water
-        case ')': return 'N';   // lava
-        case '+': return 'Q';   // volcano slope
-        case '=': return 'P';   // bridge
-        default: break;
+        case '.':
+            return '1';  // grass
+        case ',':
+            return '2';  // tufts
+        case ';':
+            return '~';  // flowers
+        case ':':
+            return '4';  // path
+        case '-':
+            return '8';  // flagstones
+        case '*':
+            return '9';  // trees
+        case '&':
+            return 'A';  // bush
+        case '/':
+            return 'C';  // rock
+        case '#':
+            return 'D';  // ruin wall
+        case '%':
+            return 'E';  // cracked wall
+        case '(':
+            return 'L';  // water
+        case ')':
+            return 'N';  // lava
+        case '+':
+            return 'Q';  // volcano slope
+        case '=':
+            return 'P';  // bridge
+        default:
+            break;
     }
-    isWall(symbol);   // throws for a symbol that is neither a legend symbol nor a code
+    isWall(symbol);  // throws for a symbol that is neither a legend symbol nor a code
     return symbol;
 }
 
@@ -163,9 +178,9 @@ void OverworldMap::scenery(int x, int y, int kind) {
             const int s = scatter(x, y, tx, ty);
             const bool inner = tx > 3 && tx < 9 && ty > 3 && ty < 9;
             char c = '9';
-            if (kind == 0) c = s < 3 ? 'A' : '9';                              // deep forest
-            if (kind == 1) c = inner ? (s % 2 ? 'L' : 'M') : (s < 5 ? 'A' : '9');   // a forest lake
-            if (kind == 2) c = s < 6 ? 'A' : 'C';                              // rock and scrub
+            if (kind == 0) c = s < 3 ? 'A' : '9';                                  // deep forest
+            if (kind == 1) c = inner ? (s % 2 ? 'L' : 'M') : (s < 5 ? 'A' : '9');  // a forest lake
+            if (kind == 2) c = s < 6 ? 'A' : 'C';                                  // rock and scrub
             at(x, y, tx, ty) = c;
         }
     }
@@ -183,10 +198,18 @@ void OverworldMap::link(int x, int y, Side4 side, std::vector<int> positions, ch
     const char code = legend(symbol);
     int nx = x, ny = y;
     switch (side) {
-        case Side4::North: ny = y - 1; break;
-        case Side4::South: ny = y + 1; break;
-        case Side4::East: nx = x + 1; break;
-        case Side4::West: nx = x - 1; break;
+        case Side4::North:
+            ny = y - 1;
+            break;
+        case Side4::South:
+            ny = y + 1;
+            break;
+        case Side4::East:
+            nx = x + 1;
+            break;
+        case Side4::West:
+            nx = x - 1;
+            break;
     }
     for (int p : positions) {
         // The edge tile here and the one it leads to, then a path to the middle of each room.

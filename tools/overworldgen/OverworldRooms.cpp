@@ -14,8 +14,22 @@ void scenery(OverworldMap& m) {
     struct Place {
         int x, y, kind;
     };
-    for (Place p : {Place{1, 1, 2}, {2, 1, 2}, {3, 1, 2}, {5, 1, 0}, {6, 1, 0}, {7, 1, 0}, {8, 1, 0}, {3, 2, 1},
-                    {5, 2, 0}, {5, 3, 1}, {6, 3, 0}, {2, 4, 2}, {4, 4, 0}, {5, 4, 1}, {7, 4, 0}, {7, 5, 1}}) {
+    for (Place p : {Place{1, 1, 2},
+                    {2, 1, 2},
+                    {3, 1, 2},
+                    {5, 1, 0},
+                    {6, 1, 0},
+                    {7, 1, 0},
+                    {8, 1, 0},
+                    {3, 2, 1},
+                    {5, 2, 0},
+                    {5, 3, 1},
+                    {6, 3, 0},
+                    {2, 4, 2},
+                    {4, 4, 0},
+                    {5, 4, 1},
+                    {7, 4, 0},
+                    {7, 5, 1}}) {
         m.scenery(p.x, p.y, p.kind);
     }
 }
@@ -46,8 +60,8 @@ void links(OverworldMap& m) {
     m.link(10, 5, S::North, {3});
     m.link(10, 8, S::South, {6});
     m.link(10, 9, S::South, {6});
-    m.link(10, 10, S::West, {4, 10});   // the bomb shelter's two doors
-    m.link(9, 10, S::North, {6});       // the way the shelter opens to the lost door
+    m.link(10, 10, S::West, {4, 10});  // the bomb shelter's two doors
+    m.link(9, 10, S::North, {6});      // the way the shelter opens to the lost door
 
     // Vuveda's and Zuza's ruins in the north, behind the straight run.
     m.link(7, 2, S::West, {8});
@@ -60,7 +74,7 @@ void links(OverworldMap& m) {
     m.link(4, 3, S::North, {6});
     m.link(4, 2, S::North, {3});
     m.link(3, 3, S::South, {3});
-    m.link(3, 4, S::South, {3});   // the rubble that the Sky Crystal clears, before a hidden meadow
+    m.link(3, 4, S::South, {3});  // the rubble that the Sky Crystal clears, before a hidden meadow
 
     // The west and south, behind the Gate of Two.
     m.link(6, 6, S::West, {4, 5, 6, 7, 8});
@@ -82,7 +96,7 @@ void links(OverworldMap& m) {
     m.link(6, 9, S::East, {6});
     m.link(7, 9, S::East, {6});
     m.link(8, 9, S::South, {8});
-    m.link(8, 9, S::South, {3}, 's');   // the warp on the room's lower edge
+    m.link(8, 9, S::South, {3}, 's');  // the warp on the room's lower edge
     m.link(3, 10, S::West, {6});
     m.link(2, 10, S::West, {6});
     m.link(3, 10, S::East, {6});
@@ -98,13 +112,14 @@ void links(OverworldMap& m) {
     m.link(3, 7, S::North, {6});
     m.link(5, 9, S::South, {2});
     m.link(6, 10, S::East, {6});
-    m.link(2, 9, S::West, {9});   // the rock that seven crystals open
+    m.link(2, 9, S::West, {9});  // the rock that seven crystals open
 
     // The long way up the mountain to the skull.
     for (int y = 9; y >= 3; --y) m.link(1, y, S::North, {6});
     m.link(1, 2, S::East, {9});
 }
 
+// clang-format off
 void storyRooms(OverworldMap& m) {
     // (7, 7): the clearing where the hero arrives (cell 98); the only way leads west.
     m.draw(7, 7, {"***********",
@@ -390,24 +405,26 @@ void storyRooms(OverworldMap& m) {
                   "///////////"});
 }
 
+// clang-format on
+
 // Single tiles of the meadows and mountains that the story names.
 void storyTiles(OverworldMap& m) {
-    m.at(2, 2, 5, 5) = 'n';       // the skull's nose between its eyes
-    m.at(1, 3, 5, 7) = 'C';       // the rock face of the Turbo level's door
-    m.at(1, 3, 5, 8) = '8';       // the worn plate in front of it (cell 82)
-    m.at(2, 9, 1, 9) = 'C';       // the rock on the way to the mountain
-    m.at(3, 4, 3, 11) = 'A';      // the rubble that the Sky Crystal clears
-    m.at(9, 10, 6, 1) = '9';      // the trees that part when the shelter's trick is played
-    m.at(9, 10, 4, 8) = '}';      // the bomb shelter's hatch
-    m.at(9, 9, 6, 4) = '|';       // the door to the lost level (cell 39)
-    m.at(10, 10, 6, 6) = 'v';     // the door to the World of Electricity (cell 61)
-    m.at(7, 10, 6, 3) = 'y';      // the door to the World of the Dead (cell 28)
-    m.at(3, 10, 4, 8) = 'z';      // the door to the World of Storms (cell 81)
-    m.at(4, 1, 6, 8) = '{';       // the door to the World of Shadows (cell 83)
-    m.at(4, 2, 10, 4) = 's';      // the warp to room (10, 1) (cell 43)
-    m.at(2, 8, 5, 6) = 's';       // the warp to room (10, 1) (cell 60)
-    m.at(4, 7, 8, 10) = 'A';      // the bush that hides the Wall Key (cell 107)
-    m.at(8, 10, 3, 1) = '4';      // below the warp of room (8, 9)
+    m.at(2, 2, 5, 5) = 'n';    // the skull's nose between its eyes
+    m.at(1, 3, 5, 7) = 'C';    // the rock face of the Turbo level's door
+    m.at(1, 3, 5, 8) = '8';    // the worn plate in front of it (cell 82)
+    m.at(2, 9, 1, 9) = 'C';    // the rock on the way to the mountain
+    m.at(3, 4, 3, 11) = 'A';   // the rubble that the Sky Crystal clears
+    m.at(9, 10, 6, 1) = '9';   // the trees that part when the shelter's trick is played
+    m.at(9, 10, 4, 8) = '}';   // the bomb shelter's hatch
+    m.at(9, 9, 6, 4) = '|';    // the door to the lost level (cell 39)
+    m.at(10, 10, 6, 6) = 'v';  // the door to the World of Electricity (cell 61)
+    m.at(7, 10, 6, 3) = 'y';   // the door to the World of the Dead (cell 28)
+    m.at(3, 10, 4, 8) = 'z';   // the door to the World of Storms (cell 81)
+    m.at(4, 1, 6, 8) = '{';    // the door to the World of Shadows (cell 83)
+    m.at(4, 2, 10, 4) = 's';   // the warp to room (10, 1) (cell 43)
+    m.at(2, 8, 5, 6) = 's';    // the warp to room (10, 1) (cell 60)
+    m.at(4, 7, 8, 10) = 'A';   // the bush that hides the Wall Key (cell 107)
+    m.at(8, 10, 3, 1) = '4';   // below the warp of room (8, 9)
     // The places of the gold orbs.
     m.at(9, 4, 5, 7) = '8';
     m.at(10, 8, 6, 9) = '8';
@@ -416,12 +433,12 @@ void storyTiles(OverworldMap& m) {
     m.at(1, 10, 2, 6) = '8';
     // The lava pool of room (10, 7) round the warp (cell 63); the two tiles south of the warp
     // carry the hero once both halves of the Lava Token are his.
-    for (auto [tx, ty] : {std::pair{7, 5}, {8, 5}, {9, 5}, {7, 6}, {9, 6}, {7, 7}, {9, 7}, {7, 8}, {9, 8}, {8, 7},
-                          {8, 8}}) {
+    for (auto [tx, ty] :
+         {std::pair{7, 5}, {8, 5}, {9, 5}, {7, 6}, {9, 6}, {7, 7}, {9, 7}, {7, 8}, {9, 8}, {8, 7}, {8, 8}}) {
         m.at(10, 7, tx, ty) = 'N';
     }
     m.at(10, 7, 8, 6) = 's';
-    m.at(10, 7, 8, 9) = '1';   // the bank from which the lava is crossed
+    m.at(10, 7, 8, 9) = '1';  // the bank from which the lava is crossed
 }
 
 }  // namespace
