@@ -154,6 +154,24 @@ TEST_F(RunnerTest, AScriptThatEndsInsideAModalBoxDumpsTheBoxAsItStands) {
     EXPECT_TRUE(has(result.dump, "\"time\":100"));
 }
 
+// Golden runs: the trace and dump of a script on the tiny world, compared whole. After a deliberate
+// change of the game's behaviour, VY_UPDATE_GOLDEN=1 writes the new expectations.
+TEST_F(RunnerTest, GoldenRunsGiveTheirRecordedTraceAndDump) {
+    const fs::path golden = fs::path(VY_TEST_DIR) / "golden";
+    for (const char* name : {"bump-and-page"}) {
+        RunResult result = run(slurp(golden / (std::string(name) + ".txt")));
+        ASSERT_EQ(result.status, 0) << name << ": " << result.errors;
+        const fs::path trace = golden / (std::string(name) + ".trace.jsonl");
+        const fs::path dump = golden / (std::string(name) + ".dump.json");
+        if (std::getenv("VY_UPDATE_GOLDEN")) {
+            std::ofstream(trace, std::ios::binary) << result.trace;
+            std::ofstream(dump, std::ios::binary) << result.dump;
+        }
+        EXPECT_EQ(result.trace, slurp(trace)) << name;
+        EXPECT_EQ(result.dump, slurp(dump)) << name;
+    }
+}
+
 TEST_F(RunnerTest, AClickOnAHiddenControlIsIgnoredAndTraced) {
     RunResult result = run("click Form2.Label5\n", "--start title");
     ASSERT_EQ(result.status, 0) << result.errors;
