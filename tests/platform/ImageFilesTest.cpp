@@ -154,11 +154,25 @@ TEST(PictureErrors, NameWhatIsWrong) {
     auto bmp = makeBmp(24);
     auto jpeg = test::readBytes(VY_TEST_DIR "/fixtures/quarters.jpg");
     auto png = std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
+    // Headers that announce far more pixels than the file holds, which the decoders would first
+    // allocate: 5 x 16843009 pixels; a 65535-row JPEG frame.
+    auto tallBmp = bmp;
+    for (int i = 22; i < 26; ++i) tallBmp[static_cast<std::size_t>(i)] = 1;
+    auto tallJpeg = jpeg;
+    for (std::size_t i = 0; i + 6 < tallJpeg.size(); ++i) {
+        if (tallJpeg[i] == 0xFF && tallJpeg[i + 1] == 0xC0) {
+            tallJpeg[i + 5] = 0xFF;
+            tallJpeg[i + 6] = 0xFF;
+            break;
+        }
+    }
     struct Case {
         const char* name;
         std::vector<unsigned char> bytes;
         const char* message;
     } cases[] = {
+        {"tall.bmp", tallBmp, "5 x 16843009 pixels, larger than any picture can be"},
+        {"tall.jpg", tallJpeg, "x 65535 pixels, larger than any picture can be"},
         {"empty.bmp", {}, "is empty"},
         {"words.bmp", {'h', 'e', 'l', 'l', 'o'}, "neither a BMP nor a JPEG"},
         {"other.bmp", png, "neither a BMP nor a JPEG"},

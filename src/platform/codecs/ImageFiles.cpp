@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -40,6 +42,54 @@ bool jpegComplete(const std::vector<unsigned char>& bytes) {
     return false;
 }
 
+// The game's largest pictures are a few hundred pixels a side; a header that announces more than
+// this is a damaged file, and decoding it would first ask for gigabytes.
+constexpr std::int64_t LargestPictureSide = 8192;
+
+struct DeclaredSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+std::uint32_t littleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+// The size a BMP header announces (rows stored top-down have a negative height), or nothing when
+// the header is cut short; the decoder reports that.
+std::optional<DeclaredSize> bmpSize(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 26) return std::nullopt;
+    if (littleEndian(bytes, 14, 4) == 12) {  // the old 12-byte header: 16-bit sizes
+        return DeclaredSize{littleEndian(bytes, 18, 2), littleEndian(bytes, 20, 2)};
+    }
+    const auto width = static_cast<std::int32_t>(littleEndian(bytes, 18, 4));
+    const auto height = static_cast<std::int32_t>(littleEndian(bytes, 22, 4));
+    return DeclaredSize{std::abs(std::int64_t{width}), std::abs(std::int64_t{height})};
+}
+
+// The size in a JPEG's frame header, found by walking the segments before the first scan.
+std::optional<DeclaredSize> jpegSize(const std::vector<unsigned char>& bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
+        const unsigned char marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte before a marker
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) break;
+        const std::size_t length = (std::size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && at + 9 <= bytes.size()) {
+            return DeclaredSize{(std::int64_t{bytes[at + 7]} << 8) | bytes[at + 8],
+                                (std::int64_t{bytes[at + 5]} << 8) | bytes[at + 6]};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PixelImage> decodeImageFile(const std::string& path, std::string& error) {
@@ -61,6 +111,14 @@ std::optional<PixelImage> decodeImageFile(const std::string& path, std::string& 
     }
     if (isJpeg && !jpegComplete(bytes)) {
         error = "is a JPEG picture that is cut short";
+        return std::nullopt;
+    }
+
+    const auto size = isBmp ? bmpSize(bytes) : jpegSize(bytes);
+    if (size && (size->width > LargestPictureSide || size->height > LargestPictureSide)) {
+        error = std::string(isBmp ? "is a BMP" : "is a JPEG") + " picture of " + std::to_string(size->width) + " x " +
+                std::to_string(size->height) + " pixels, larger than any picture can be (" +
+                std::to_string(LargestPictureSide) + " pixels a side)";
         return std::nullopt;
     }
 
