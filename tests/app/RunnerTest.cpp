@@ -161,6 +161,11 @@ TEST_F(RunnerTest, GoldenRunsGiveTheirRecordedTraceAndDump) {
     for (const char* name : {"bump-and-page"}) {
         RunResult result = run(slurp(golden / (std::string(name) + ".txt")));
         ASSERT_EQ(result.status, 0) << name << ": " << result.errors;
+        for (std::string* text : {&result.trace, &result.dump}) {
+            for (std::size_t at; (at = text->find(root.string())) != std::string::npos;) {
+                text->replace(at, root.string().size(), "ROOT");
+            }
+        }
         const fs::path trace = golden / (std::string(name) + ".trace.jsonl");
         const fs::path dump = golden / (std::string(name) + ".dump.json");
         if (std::getenv("VY_UPDATE_GOLDEN")) {
