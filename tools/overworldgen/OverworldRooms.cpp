@@ -384,7 +384,7 @@ void storyRooms(OverworldMap& m) {
                   "/nnnnnnn///",
                   "/nnnnnnn///",
                   "/nnnnnnn///",
-                  "/nnonon/nn/",
+                  "/nnononn///",
                   "/nnnnnnn///",
                   "/nnnnnnn///",
                   "/nnnnnnn///",
@@ -409,7 +409,6 @@ void storyRooms(OverworldMap& m) {
 
 // Single tiles of the meadows and mountains that the story names.
 void storyTiles(OverworldMap& m) {
-    m.at(2, 2, 5, 5) = 'n';    // the skull's nose between its eyes
     m.at(1, 3, 5, 7) = 'C';    // the rock face of the Turbo level's door
     m.at(1, 3, 5, 8) = '8';    // the worn plate in front of it (cell 82)
     m.at(2, 9, 1, 9) = 'C';    // the rock on the way to the mountain
