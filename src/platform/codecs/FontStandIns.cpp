@@ -1,5 +1,5 @@
 // The table of stand-in fonts. The stand-ins come from fonts-urw-base35, fonts-liberation2 and
-// fonts-dejavu-core; docs/fonts.md shows the same table for players.
+// fonts-dejavu-core; the README shows the same table for players.
 #include "platform/codecs/FontStandIns.h"
 
 #include <algorithm>
