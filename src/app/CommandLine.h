@@ -13,13 +13,13 @@ enum class StartWindow { Intro, Title, Game, Slot1, Slot2, Slot3 };
 
 struct Options {
     bool headless = false;
-    std::string root;             // the program folder; empty: the executable's folder
+    std::string root;  // the program folder; empty: the executable's folder
     StartWindow start = StartWindow::Intro;
     std::string inputScript;
     std::string traceFile;
     std::string dumpFile;
     std::string screenshotFolder;
-    int scale = 0;                // 0: the largest that fits the screen
+    int scale = 0;  // 0: the largest that fits the screen
     bool singleWindow = false;
     bool fullscreen = false;
     std::string soundFont;

@@ -9,7 +9,7 @@
 namespace vy::app {
 
 int virtualKeyNamed(const std::string& name) {
-    static const std::pair<const char*, int> named[] = {{"Left", 37}, {"Up", 38},    {"Right", 39}, {"Down", 40},
+    static const std::pair<const char*, int> named[] = {{"Left", 37},  {"Up", 38},    {"Right", 39}, {"Down", 40},
                                                         {"Space", 32}, {"Enter", 13}, {"Ctrl", 17}};
     for (const auto& [text, code] : named) {
         if (name == text) return code;
@@ -40,9 +40,10 @@ InputCommand parseLine(const std::vector<std::string>& words, const std::string&
     command.line = line;
     auto needArguments = [&](std::size_t least, std::size_t most) {
         if (words.size() - 1 < least || words.size() - 1 > most) {
-            throw fault("\"" + verb + "\" takes " +
-                        (least == most ? std::to_string(least) : std::to_string(least) + " or " + std::to_string(most)) +
-                        " argument" + (most == 1 ? "" : "s"));
+            throw fault(
+                "\"" + verb + "\" takes " +
+                (least == most ? std::to_string(least) : std::to_string(least) + " or " + std::to_string(most)) +
+                " argument" + (most == 1 ? "" : "s"));
         }
     };
     auto keyArgument = [&]() {
@@ -54,10 +55,10 @@ InputCommand parseLine(const std::vector<std::string>& words, const std::string&
     };
     if (verb == "key" || verb == "down" || verb == "up" || verb == "now") {
         needArguments(1, verb == "key" ? 2 : 1);
-        command.kind = verb == "key" ? CommandKind::Key
-                     : verb == "down" ? CommandKind::Down
-                     : verb == "up"   ? CommandKind::Up
-                                      : CommandKind::Now;
+        command.kind = verb == "key"    ? CommandKind::Key
+                       : verb == "down" ? CommandKind::Down
+                       : verb == "up"   ? CommandKind::Up
+                                        : CommandKind::Now;
         command.virtualKey = keyArgument();
         if (words.size() == 3 && (!readCount(words[2], command.count) || command.count < 1 || command.count > 100000)) {
             throw fault("the count \"" + words[2] + "\" is not a whole number from 1 to 100000");

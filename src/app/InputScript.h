@@ -17,10 +17,10 @@ enum class CommandKind { Key, Down, Up, Now, Wait, Click };
 struct InputCommand {
     CommandKind kind = CommandKind::Key;
     int virtualKey = 0;
-    int count = 1;            // presses for key; milliseconds for wait
-    std::string target;       // FORM.CONTROL for click
+    int count = 1;       // presses for key; milliseconds for wait
+    std::string target;  // FORM.CONTROL for click
     int line = 0;
-    std::string text;         // the line as written, for the trace
+    std::string text;  // the line as written, for the trace
 };
 
 // The virtual-key code of a key name, or 0.

@@ -27,9 +27,9 @@
 #include "scripts/RunWorldScript.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
+#include "windows/FrmTransmission.h"
 #include "windows/ShowTransmission.h"
 #include "windows/frminventory.h"
-#include "windows/FrmTransmission.h"
 
 namespace vy::app {
 
@@ -69,8 +69,14 @@ double unlockDurationOf(const data::Settings& settings) {
 // Every window of the game, built once for the run.
 struct Windows {
     explicit Windows(Game& game, double unlockDuration)
-        : frmGame(game), transmission(game), inventory(game), intro(game, unlockDuration), title(game),
-          credits(game), battle(game), ending(game) {
+        : frmGame(game),
+          transmission(game),
+          inventory(game),
+          intro(game, unlockDuration),
+          title(game),
+          credits(game),
+          battle(game),
+          ending(game) {
         game.frmGame = &frmGame;
         game.frmTransmission = &transmission;
         game.frmInventory = &inventory;
@@ -93,9 +99,11 @@ struct Windows {
     // shown window's.
     const audio::MediaPlayer* music() const {
         if (frmGame.loaded()) return &frmGame.MediaPlayer1;
-        const std::pair<const ui::Form*, const audio::MediaPlayer*> others[] = {
-            {&battle, &battle.MediaPlayer1}, {&ending, &ending.MediaPlayer1}, {&credits, &credits.MediaPlayer1},
-            {&title, &title.MediaPlayer1},   {&intro, &intro.MediaPlayer1}};
+        const std::pair<const ui::Form*, const audio::MediaPlayer*> others[] = {{&battle, &battle.MediaPlayer1},
+                                                                                {&ending, &ending.MediaPlayer1},
+                                                                                {&credits, &credits.MediaPlayer1},
+                                                                                {&title, &title.MediaPlayer1},
+                                                                                {&intro, &intro.MediaPlayer1}};
         for (const auto& [form, player] : others) {
             if (form->loaded()) return player;
         }
@@ -105,24 +113,24 @@ struct Windows {
 
 void startWindow(Game& game, StartWindow start) {
     switch (start) {
-    case StartWindow::Intro:
-        game.form1->show();
-        break;
-    case StartWindow::Title:
-        game.form2->show();
-        break;
-    case StartWindow::Game:
-        game.frmGame->show();
-        break;
-    case StartWindow::Slot1:
-    case StartWindow::Slot2:
-    case StartWindow::Slot3:
-        game.state.loadRequested = On;
-        game.state.loadSlot = static_cast<std::int16_t>(start == StartWindow::Slot1   ? 1
-                                                        : start == StartWindow::Slot2 ? 2
-                                                                                      : 3);
-        game.frmGame->show();
-        break;
+        case StartWindow::Intro:
+            game.form1->show();
+            break;
+        case StartWindow::Title:
+            game.form2->show();
+            break;
+        case StartWindow::Game:
+            game.frmGame->show();
+            break;
+        case StartWindow::Slot1:
+        case StartWindow::Slot2:
+        case StartWindow::Slot3:
+            game.state.loadRequested = On;
+            game.state.loadSlot = static_cast<std::int16_t>(start == StartWindow::Slot1   ? 1
+                                                            : start == StartWindow::Slot2 ? 2
+                                                                                          : 3);
+            game.frmGame->show();
+            break;
     }
 }
 
@@ -176,7 +184,8 @@ int runProgram(const Options& options, const std::string& executablePath) {
     } else {
         platform::SdlPlatformOptions desktopOptions;
         desktopOptions.scale = options.scale;
-        desktopOptions.layout = options.singleWindow ? platform::WindowLayout::Composed : platform::WindowLayout::Separate;
+        desktopOptions.layout =
+            options.singleWindow ? platform::WindowLayout::Composed : platform::WindowLayout::Separate;
         desktopOptions.screen = options.fullscreen ? platform::ScreenMode::Fullscreen : platform::ScreenMode::Windowed;
         desktopOptions.soundFont = options.soundFont.empty() ? settings.soundFont : options.soundFont;
         try {
@@ -192,7 +201,8 @@ int runProgram(const Options& options, const std::string& executablePath) {
     std::unique_ptr<ScriptedInput> scripted;
     platform::Platform* input = machine.get();
     if (script || options.headless) {
-        AtScriptEnd atEnd = options.headless || !options.dumpFile.empty() ? AtScriptEnd::EndRun : AtScriptEnd::KeepPlaying;
+        AtScriptEnd atEnd =
+            options.headless || !options.dumpFile.empty() ? AtScriptEnd::EndRun : AtScriptEnd::KeepPlaying;
         scripted = std::make_unique<ScriptedInput>(*machine, script.value_or(std::vector<InputCommand>{}), atEnd);
         input = scripted.get();
     }

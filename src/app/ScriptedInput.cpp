@@ -37,26 +37,26 @@ void ScriptedInput::expand(const InputCommand& command) {
         return event;
     };
     switch (command.kind) {
-    case CommandKind::Key:
-    case CommandKind::Now:
-        pending_.push_back(keyEvent(EventKind::KeyDown, command.virtualKey));
-        pending_.push_back(keyEvent(EventKind::KeyUp, command.virtualKey));
-        break;
-    case CommandKind::Down:
-        pending_.push_back(keyEvent(EventKind::KeyDown, command.virtualKey));
-        break;
-    case CommandKind::Up:
-        pending_.push_back(keyEvent(EventKind::KeyUp, command.virtualKey));
-        break;
-    case CommandKind::Click: {
-        Event click;
-        click.kind = EventKind::ClickControl;
-        click.target = command.target;
-        pending_.push_back(click);
-        break;
-    }
-    case CommandKind::Wait:
-        break;
+        case CommandKind::Key:
+        case CommandKind::Now:
+            pending_.push_back(keyEvent(EventKind::KeyDown, command.virtualKey));
+            pending_.push_back(keyEvent(EventKind::KeyUp, command.virtualKey));
+            break;
+        case CommandKind::Down:
+            pending_.push_back(keyEvent(EventKind::KeyDown, command.virtualKey));
+            break;
+        case CommandKind::Up:
+            pending_.push_back(keyEvent(EventKind::KeyUp, command.virtualKey));
+            break;
+        case CommandKind::Click: {
+            Event click;
+            click.kind = EventKind::ClickControl;
+            click.target = command.target;
+            pending_.push_back(click);
+            break;
+        }
+        case CommandKind::Wait:
+            break;
     }
 }
 

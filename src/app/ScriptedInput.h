@@ -40,7 +40,9 @@ public:
 
     platform::WindowId createWindow(const platform::WindowSpec& spec) override { return inner_.createWindow(spec); }
     void destroyWindow(platform::WindowId window) override { inner_.destroyWindow(window); }
-    void setWindowVisible(platform::WindowId window, bool visible) override { inner_.setWindowVisible(window, visible); }
+    void setWindowVisible(platform::WindowId window, bool visible) override {
+        inner_.setWindowVisible(window, visible);
+    }
     void setWindowTitle(platform::WindowId window, const std::string& title) override {
         inner_.setWindowTitle(window, title);
     }
@@ -62,7 +64,7 @@ private:
     std::vector<InputCommand> commands_;
     AtScriptEnd atEnd_;
     std::size_t cursor_ = 0;
-    int pressesLeft_ = -1;                // of the key command at the cursor; -1 before it starts
+    int pressesLeft_ = -1;  // of the key command at the cursor; -1 before it starts
     std::deque<platform::Event> pending_;
     std::int64_t lastDelivery_ = -PaceMs;
     std::int64_t notBefore_ = 0;

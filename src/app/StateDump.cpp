@@ -16,9 +16,7 @@ namespace {
 
 using ui::jsonQuote;
 
-std::string valueJson(const Value& value) {
-    return value.isNumber() ? value.text() : jsonQuote(value.text());
-}
+std::string valueJson(const Value& value) { return value.isNumber() ? value.text() : jsonQuote(value.text()); }
 
 std::string listJson(const List& list) {
     std::string out = "[";
@@ -89,15 +87,19 @@ std::string stateDumpJson(const Game& game, const audio::MediaPlayer* music) {
     out << "{\"world\":" << jsonQuote(s.worldName) << ",\"mapPosX\":" << s.mapPosX << ",\"mapPosY\":" << s.mapPosY
         << ",\"index\":" << s.index << ",\"targetCell\":" << s.targetCell;
     const std::pair<const char*, int> modes[] = {
-        {"debugMode", s.debugMode},         {"triggersOn", s.triggersOn},   {"movementAllowed", s.movementAllowed},
+        {"debugMode", s.debugMode},           {"triggersOn", s.triggersOn},   {"movementAllowed", s.movementAllowed},
         {"screenFlashing", s.screenFlashing}, {"lensOfTruth", s.lensOfTruth}, {"ghostMode", s.ghostMode},
-        {"loadRequested", s.loadRequested}, {"loadSlot", s.loadSlot},       {"northRunArmed", s.northRunArmed},
+        {"loadRequested", s.loadRequested},   {"loadSlot", s.loadSlot},       {"northRunArmed", s.northRunArmed},
         {"eastRunArmed", s.eastRunArmed}};
     for (const auto& [name, value] : modes) out << ",\"" << name << "\":" << value;
-    const std::pair<const char*, const List*> lists[] = {
-        {"flags", &s.flags},           {"flags2", &s.flags2},       {"inventory", &s.inventory},
-        {"finalSwitches", &s.finalSwitches}, {"messagePoints", &s.messagePoints}, {"messageTexts", &s.messageTexts},
-        {"tileRows", &s.tileRows},     {"wallRows", &s.wallRows}};
+    const std::pair<const char*, const List*> lists[] = {{"flags", &s.flags},
+                                                         {"flags2", &s.flags2},
+                                                         {"inventory", &s.inventory},
+                                                         {"finalSwitches", &s.finalSwitches},
+                                                         {"messagePoints", &s.messagePoints},
+                                                         {"messageTexts", &s.messageTexts},
+                                                         {"tileRows", &s.tileRows},
+                                                         {"wallRows", &s.wallRows}};
     for (const auto& [name, list] : lists) out << ",\"" << name << "\":" << listJson(*list);
     out << ",\"skyWarpState\":" << static_cast<int>(s.skyWarpState) << ",\"dragonSlain\":" << s.dragonSlain;
     out << ",\"music\":{\"file\":" << jsonQuote(music ? data::FileTitle(music->fileName(), true) : "")

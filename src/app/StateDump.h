@@ -7,7 +7,9 @@
 
 namespace vy {
 struct Game;
-namespace audio { class MediaPlayer; }
+namespace audio {
+class MediaPlayer;
+}
 }  // namespace vy
 
 namespace vy::app {

@@ -16,7 +16,7 @@ std::optional<PixelImage> decodeImageFile(const std::string& path, std::string& 
 bool writePngFile(const std::string& path, const PixelImage& image, std::string& error);
 
 struct FontRequest {
-    std::string family;     // as the game names it, e.g. "Calisto MT"
+    std::string family;  // as the game names it, e.g. "Calisto MT"
     double pointSize = 8.25;
     bool bold = false;
 };

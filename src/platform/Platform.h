@@ -20,8 +20,8 @@ constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
 enum class WindowBorder { Fixed, None };
 
 struct WindowSpec {
-    std::string title;          // UTF-8 caption
-    int width = 0;              // client size in pixels
+    std::string title;  // UTF-8 caption
+    int width = 0;      // client size in pixels
     int height = 0;
     WindowBorder border = WindowBorder::Fixed;
     bool showInTaskbar = true;
@@ -33,7 +33,7 @@ struct Rect {
 };
 
 enum class EventKind {
-    KeyDown,        // virtualKey set (Windows virtual-key codes); repeat for auto-repeat
+    KeyDown,  // virtualKey set (Windows virtual-key codes); repeat for auto-repeat
     KeyUp,
     MouseDown,      // window and x, y in form pixels
     ClickControl,   // scripted click: target is "FORM.CONTROL"

@@ -56,9 +56,8 @@ struct RunResult {
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("veyrune-runner-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("veyrune-runner-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Graphics");
         fs::create_directories(root / "Music");
@@ -76,8 +75,9 @@ protected:
     RunResult run(const std::string& script, const std::string& extra = "--start game") {
         std::ofstream(root / "script.txt") << script;
         std::string command = std::string(VY_GAME_DIR) + "/veyrune --headless --root " + root.string() + " " + extra +
-                              " --input " + (root / "script.txt").string() + " --trace " + (root / "trace.jsonl").string() +
-                              " --dump-state " + (root / "dump.json").string() + " 2>" + (root / "errors.txt").string();
+                              " --input " + (root / "script.txt").string() + " --trace " +
+                              (root / "trace.jsonl").string() + " --dump-state " + (root / "dump.json").string() +
+                              " 2>" + (root / "errors.txt").string();
         fs::remove(root / "trace.jsonl");
         fs::remove(root / "dump.json");
         int raw = std::system(command.c_str());
@@ -110,9 +110,12 @@ TEST_F(RunnerTest, AWalkEndsWithTheDumpOfWhereTheHeroStands) {
 TEST_F(RunnerTest, AMessagePointOpensTheDialogueAndTheDumpShowsIt) {
     RunResult open = run("key Up 5\n");
     ASSERT_EQ(open.status, 0) << open.errors;
-    EXPECT_TRUE(has(open.dump, "{\"name\":\"FrmTransmission\",\"visible\":true,\"enabled\":true,\"text\":\"A wall, cold and wet.\"}"))
+    EXPECT_TRUE(
+        has(open.dump,
+            "{\"name\":\"FrmTransmission\",\"visible\":true,\"enabled\":true,\"text\":\"A wall, cold and wet.\"}"))
         << open.dump;
-    EXPECT_TRUE(has(open.trace, "\"event\":\"transmission\",\"portrait\":\"Vy_Tarq.bmp\",\"text\":\"A wall, cold and wet.\""));
+    EXPECT_TRUE(
+        has(open.trace, "\"event\":\"transmission\",\"portrait\":\"Vy_Tarq.bmp\",\"text\":\"A wall, cold and wet.\""));
 
     RunResult closed = run("key Up 5\nkey Ctrl\nkey Right\n");
     ASSERT_EQ(closed.status, 0) << closed.errors;
