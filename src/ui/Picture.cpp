@@ -10,6 +10,9 @@
 namespace vy::ui {
 
 PictureHandle PictureLibrary::load(const std::string& path) {
+    if (auto known = bySpelling_.find(path); known != bySpelling_.end()) {
+        return std::make_shared<const Picture>(Picture{path, known->second});
+    }
     const std::string resolved = resolveCaseInsensitive(path);
     auto found = decoded_.find(resolved);
     if (found == decoded_.end()) {
@@ -21,6 +24,7 @@ PictureHandle PictureLibrary::load(const std::string& path) {
             throw FileError(path, 0, "the picture cannot be read" + (problem.empty() ? "" : ": " + problem));
         found = decoded_.emplace(resolved, std::make_shared<const platform::PixelImage>(std::move(*image))).first;
     }
+    bySpelling_.emplace(path, found->second);
     return std::make_shared<const Picture>(Picture{path, found->second});
 }
 
