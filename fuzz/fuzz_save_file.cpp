@@ -12,7 +12,8 @@ namespace {
 bool sameTexts(const vy::List& a, const vy::List& b) {
     if (a.count() != b.count()) return false;
     for (int i = 0; i < a.count(); ++i) {
-        if (a.items()[static_cast<std::size_t>(i)].text() != b.items()[static_cast<std::size_t>(i)].text()) return false;
+        if (a.items()[static_cast<std::size_t>(i)].text() != b.items()[static_cast<std::size_t>(i)].text())
+            return false;
     }
     return true;
 }

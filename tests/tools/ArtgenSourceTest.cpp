@@ -92,6 +92,41 @@ TEST(ArtgenSource, FaultsNameTheFileAndLine) {
     }
 }
 
+// Numbers far outside any picture once overflowed, looped for hours or read outside the colours.
+TEST(ArtgenSource, NumbersBeyondAnyPictureAreFaults) {
+    const std::string head = "use Test\nsprite s 1 1\n  k\nend\npicture p 4 4\n  ";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"fill \"\"", "bad.art:6: a colour is missing"},
+        {"noise \"\" 50 1", "bad.art:6: a colour is missing"},
+        {"fill k 0 0 2147483647 2147483647", "bad.art:6: 2147483647 is out of range -4096..4096"},
+        {"frame k 0 0 4097 1", "4097 is out of range"},
+        {"line k -2147483648 0 2147483647 0", "is out of range"},
+        {"line k 0 0 1 1 2147483647", "bad.art:6: the thickness 2147483647 is more than 64"},
+        {"ring k -2147483648 0 2147483647 3", "out of range"},
+        {"poly k 0 -2147483648 5 2147483647 -5 0", "out of range"},
+        {"origin 2147483647 0", "out of range"},
+        {"shift 2147483647 0", "out of range"},
+        {"replace k W 0 2147483647 1 2", "out of range"},
+        {"copy q 0 0 2147483647 1 0 0", "out of range"},
+        {"scatter s 2147483647 1", "bad.art:6: scatter draws more than 16777216 pixels"},
+        {"sprite s 0 0 scale 2000000000", "bad.art:6: the scale 2000000000 is more than 64"},
+        {"text k - 0 0 2000000000 \"\"", "bad.art:6: the text scale is 1 to 64, not 2000000000"},
+    };
+    for (const auto& [command, message] : cases) {
+        const std::string fault = faultOf(head + command + "\nend\npicture q 1 1\nend\n");
+        EXPECT_NE(fault.find(message), std::string::npos) << command << ": got \"" << fault << "\"";
+    }
+    // A picture's name becomes a file name in the Graphics folder.
+    for (const char* name : {"\"\"", "../escape", "a\\\\b", ".."}) {
+        const std::string fault = faultOf(std::string("use Test\npicture ") + name + " 2 2\nend\n");
+        EXPECT_NE(fault.find("bad.art:2: picture name"), std::string::npos) << name << ": got \"" << fault << "\"";
+    }
+    // The largest ellipse still covers the picture it is centred on.
+    const Image ball = draw("use Test\npicture p 4 4\n  fill k\n  ellipse W 2 2 4096 4096\nend\n", "p");
+    EXPECT_EQ(ball.at(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(ball.at(3, 3), 0xFFFFFFu);
+}
+
 TEST(ArtgenSource, TurnsWrapsAndRecoloursAsTheTilesRelyOn) {
     // "rotate 90" turns clockwise: the top-left pixel goes to the top-right corner.
     const Image turned = draw("use Test\npicture p 3 3\n  fill k\n  plot W 0 0\n  plot r 1 0\n  rotate 90\nend\n", "p");

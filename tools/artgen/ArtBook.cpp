@@ -287,6 +287,10 @@ void ArtBook::addSource(const std::string& fileName, const std::string& text) {
                 block = DrawingBlock{
                     line.words[1], sizeWord(line, 2, "width"), sizeWord(line, 3, "height"), line, legend, {}};
             }
+            // The name becomes the file's name in the Graphics folder.
+            if (block.name.empty() || block.name == "." || block.name == ".." ||
+                block.name.find_first_of("/\\") != std::string::npos)
+                fail(line, "picture name \"" + block.name + "\" cannot be a file name");
             const auto key = lower(block.name);
             const auto earlier = pictureNames_.find(key);
             if (earlier != pictureNames_.end())

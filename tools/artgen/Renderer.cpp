@@ -14,6 +14,13 @@ namespace {
     throw FileError(line.file, line.number, what);
 }
 
+// Coordinates, sizes and radii lie within this distance of the picture's corner; scales and line
+// thicknesses are at most largestScale; one command draws at most largestStamp pixels of sprites.
+// Far beyond any picture the game has, and small enough that no sum of them overflows.
+constexpr int largestCoordinate = 4096;
+constexpr int largestScale = 64;
+constexpr std::int64_t largestStamp = std::int64_t{1} << 24;
+
 constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 double threshold(int x, int y) { return (bayer[y & 3][x & 3] + 0.5) / 16.0; }
@@ -105,9 +112,24 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
     const auto count = [&](std::size_t least, std::size_t most, const char* usage) {
         if (w.size() < least || w.size() > most) fail(line, std::string("expected \"") + usage + "\"");
     };
-    const auto num = [&](std::size_t i) { return numberWord(line, i); };
+    // A coordinate, size or radius.
+    const auto num = [&](std::size_t i) {
+        const int value = numberWord(line, i);
+        if (value < -largestCoordinate || value > largestCoordinate)
+            fail(line, std::to_string(value) + " is out of range -" + std::to_string(largestCoordinate) + ".." +
+                           std::to_string(largestCoordinate));
+        return value;
+    };
+    // A scale or thickness: below 1 counts as 1.
+    const auto scaleNumber = [&](std::size_t i, const char* what) {
+        const int value = numberWord(line, i);
+        if (value > largestScale)
+            fail(line,
+                 std::string(what) + " " + std::to_string(value) + " is more than " + std::to_string(largestScale));
+        return std::max(1, value);
+    };
     const auto ramp = [&](std::size_t i) {
-        if (i >= w.size()) fail(line, "a colour is missing");
+        if (i >= w.size() || w[i].empty()) fail(line, "a colour is missing");
         std::vector<std::uint32_t> colours;
         for (char c : w[i]) {
             const auto found = block.legend->find(c);
@@ -180,20 +202,24 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
         const auto fillRamp = ramp(1);
         const bool outlined = w[2] != "-";
         const std::uint32_t outlineColour = outlined ? colour(2) : 0;
-        const int scale = num(5);
-        if (scale < 1) fail(line, "the text scale is at least 1");
+        const int scale = numberWord(line, 5);
+        if (scale < 1 || scale > largestScale)
+            fail(line, "the text scale is 1 to " + std::to_string(largestScale) + ", not " + std::to_string(scale));
         const std::string& text = w[6];
         std::vector<const Glyph*> glyphs;
-        int width = 0, height = 0;
+        std::int64_t textWidth = 0, textHeight = 0;
         for (std::size_t i = 0; i < text.size();) {
             const std::string name = glyphName(text, i);
             const auto found = book_.glyphs().find(name);
             if (found == book_.glyphs().end()) fail(line, "the font has no glyph \"" + name + "\"");
             glyphs.push_back(&found->second);
-            width += (found->second.width + 1) * scale;
-            height = std::max(height, found->second.height * scale);
+            textWidth += std::int64_t{found->second.width + 1} * scale;
+            textHeight = std::max(textHeight, std::int64_t{found->second.height} * scale);
+            if (textWidth > largestCoordinate || textHeight > largestCoordinate)
+                fail(line, "the text is larger than " + std::to_string(largestCoordinate) + " pixels");
         }
-        width = std::max(0, width - scale);
+        const int width = static_cast<int>(std::max<std::int64_t>(0, textWidth - scale));
+        const int height = static_cast<int>(textHeight);
         const int x0 = centred ? num(3) - width / 2 : num(3);
         const int y0 = num(4);
         // Ink mask with a one-pixel border for the outline.
@@ -259,8 +285,15 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
         const auto inside = [](double dx, double dy, double ax, double ay) {
             return ax > 0 && ay > 0 && (dx * dx) / (ax * ax) + (dy * dy) / (ay * ay) <= 1.0 + 1e-9;
         };
-        for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
-            for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
+        int top = int(cy - ry) - 1, bottom = int(cy + ry) + 1, left = int(cx - rx) - 1, right = int(cx + rx) + 1;
+        if (!canvas.wrap) {  // pixels off the picture are not drawn, so the loops need not visit them
+            top = std::max(top, -canvas.originY);
+            bottom = std::min(bottom, image.height - 1 - canvas.originY);
+            left = std::max(left, -canvas.originX);
+            right = std::min(right, image.width - 1 - canvas.originX);
+        }
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) {
                 const double dx = x - cx, dy = y - cy;
                 if (!inside(dx, dy, rx + 0.5, ry + 0.5)) continue;
                 if (op == "ring") {
@@ -272,7 +305,7 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
             }
     } else if (op == "line") {
         count(6, 7, "line C x0 y0 x1 y1 [thickness]");
-        drawLine(colour(1), num(2), num(3), num(4), num(5), w.size() == 7 ? std::max(1, num(6)) : 1);
+        drawLine(colour(1), num(2), num(3), num(4), num(5), w.size() == 7 ? scaleNumber(6, "the thickness") : 1);
     } else if (op == "polyline") {
         const std::uint32_t c = colour(1);
         const auto p = points(2, 2);
@@ -313,8 +346,8 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
         }
         if (end < 4 || end > 8) fail(line, "expected \"noise RAMP percent seed [x y w h] [on CHARS]\"");
         const auto colours = ramp(1);
-        const double chance = num(2) / 100.0;
-        Random random(std::uint32_t(num(3)));
+        const double chance = numberWord(line, 2) / 100.0;
+        Random random(std::uint32_t(numberWord(line, 3)));
         Region r{-canvas.originX, -canvas.originY, image.width, image.height};
         if (end == 8)
             r = Region{num(4), num(5), num(6), num(7)};
@@ -339,9 +372,12 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
     } else if (op == "scatter") {
         count(4, 8, "scatter SPRITE count seed [x y w h]");
         const Sprite& s = sprite(w[1]);
-        Random random(std::uint32_t(num(3)));
+        const int times = numberWord(line, 2);
+        if (std::int64_t{std::max(0, times)} * s.image.width * s.image.height > largestStamp)
+            fail(line, "scatter draws more than " + std::to_string(largestStamp) + " pixels");
+        Random random(std::uint32_t(numberWord(line, 3)));
         const Region r = region(4);
-        for (int i = num(2); i > 0; --i) {
+        for (int i = times; i > 0; --i) {
             const int x = r.x + int(random.next() % std::uint32_t(std::max(1, r.width)));
             const int y = r.y + int(random.next() % std::uint32_t(std::max(1, r.height)));
             const bool flip = random.next() & 1;
@@ -357,11 +393,14 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
             else if (w[i] == "flipy")
                 flipY = true;
             else if (w[i] == "scale" && i + 1 < w.size())
-                scale = std::max(1, num(++i));
+                scale = scaleNumber(++i, "the scale");
             else
                 fail(line, "unknown sprite option \"" + w[i] + "\"");
         }
-        stamp(sprite(w[1]).image, num(2), num(3), flipX, flipY, scale);
+        const Image& picture = sprite(w[1]).image;
+        if (std::int64_t{picture.width} * picture.height * scale * scale > largestStamp)
+            fail(line, "the scaled sprite is larger than " + std::to_string(largestStamp) + " pixels");
+        stamp(picture, num(2), num(3), flipX, flipY, scale);
     } else if (op == "grid") {
         count(3, 3, "grid x y");
         const int x0 = num(1), y0 = num(2);
@@ -397,8 +436,9 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
             }
     } else if (op == "rotate") {
         count(2, 2, "rotate 90|180|270");
-        const int turns = num(1) / 90;
-        if (num(1) % 90 != 0 || turns < 1 || turns > 3) fail(line, "rotate takes 90, 180 or 270");
+        const int degrees = numberWord(line, 1);
+        const int turns = degrees / 90;
+        if (degrees % 90 != 0 || turns < 1 || turns > 3) fail(line, "rotate takes 90, 180 or 270");
         if (turns != 2 && image.width != image.height) fail(line, "only a square picture turns by 90 degrees");
         for (int t = 0; t < turns; ++t) {
             Image turned(image.height, image.width);
