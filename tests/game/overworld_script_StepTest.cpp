@@ -24,6 +24,7 @@ bool holds(const List& list, const std::string& item) {
 // --- Zuza: what one run says when a trigger sets what the next one needs. ---
 
 const Story zuzaRescue{
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): long lines are split into adjacent literals
     "Vy_Zuza.bmp: Wow! Finally, I am free! I never thought that someone else would come to this forsaken place. "
     "Please, kind man, tell me your name!",
     "Vy_Tarq.bmp: My name is Tarq-Osmund. And what is your name?",
@@ -97,6 +98,7 @@ TEST(OverworldZuza, WateringTheSproutIsFollowedByTheBlessing) {
         "Vy_Tarq.bmp: Nothing Happened!",
         "Vy_Zuza.bmp: What? Of corse something happened! The stalk grew! Don't you see?",
         "Vy_Tarq.bmp: Um... No. I still see a sprout.",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line split in two
         "Vy_Zuza.bmp: Ahahaha! Of corse you still se a sprout. You cannot physically climb to the sky world, only your "
         "spirit goes there. If you step on it, it will take you there.",
     };

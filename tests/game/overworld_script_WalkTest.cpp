@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "data/DataReader.h"
 #include "data/TextOps.h"
@@ -23,7 +24,10 @@ using ui::vk::Up;
 
 struct Place {
     int x, y, cell;
-    auto operator<=>(const Place&) const = default;
+    bool operator==(const Place&) const = default;
+    friend bool operator<(const Place& a, const Place& b) {
+        return std::tie(a.x, a.y, a.cell) < std::tie(b.x, b.y, b.cell);
+    }
 };
 
 // Where the hero must not step on his way, because walking onto or against it starts something:
