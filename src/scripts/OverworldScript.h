@@ -8,7 +8,7 @@
 #include "scripts/OverworldStory.h"
 #include "scripts/WorldScript.h"
 
-namespace vy {
+namespace vy::overworld {
 
 // One ChangePicture call; an empty code or wall leaves that part of the tile as it is.
 struct TileChange {
@@ -128,12 +128,12 @@ protected:
 
 // The passages of room (10, 1).
 // clang-format off
-//                                  target flag                      key                             tiles, in order                                         how many  flag set
-inline constexpr Passage passageA{64,    story::flags::PassageAOpen, 0,                              {{10, 1, 9, 6, "G", "NO"}, {10, 1, 8, 6, "G", "NO"}},  2, FlagSet::BeforeRedraw};
-inline constexpr Passage passageB{28,    story::flags::PassageBOpen, 0,                              {{10, 1, 6, 3, "G", "NO"}, {10, 1, 6, 4, "G", "NO"}},  2, FlagSet::BeforeRedraw};
-inline constexpr Passage passageC{58,    story::flags::PassageCOpen, 0,                              {{10, 1, 3, 6, "G", "NO"}, {10, 1, 4, 6, "G", "NO"}},  2, FlagSet::BeforeRedraw};
-inline constexpr Passage passageD{94,    story::flags::PassageDOpen, 0,                              {{10, 1, 6, 9, "G", "NO"}, {10, 1, 6, 8, "G", "NO"}},  2, FlagSet::AfterRedraw};
-inline constexpr Passage passageE{100,   story::flags::PassageEOpen, story::flags2::CarriesWallKey,   {{10, 1, 1, 10, "G", "NO"}, {}},                       1, FlagSet::AfterRedraw};
+//                                target  its flag                    key carried                    tiles, in order                                         count  flag set
+inline constexpr Passage passageA{64,     story::flags::PassageAOpen, 0,                             {{10, 1, 9, 6, "G", "NO"},  {10, 1, 8, 6, "G", "NO"}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageB{28,     story::flags::PassageBOpen, 0,                             {{10, 1, 6, 3, "G", "NO"},  {10, 1, 6, 4, "G", "NO"}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageC{58,     story::flags::PassageCOpen, 0,                             {{10, 1, 3, 6, "G", "NO"},  {10, 1, 4, 6, "G", "NO"}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageD{94,     story::flags::PassageDOpen, 0,                             {{10, 1, 6, 9, "G", "NO"},  {10, 1, 6, 8, "G", "NO"}},  2,     FlagSet::AfterRedraw};
+inline constexpr Passage passageE{100,    story::flags::PassageEOpen, story::flags2::CarriesWallKey, {{10, 1, 1, 10, "G", "NO"}, {}},                        1,     FlagSet::AfterRedraw};
 // clang-format on
 
-}  // namespace vy
+}  // namespace vy::overworld

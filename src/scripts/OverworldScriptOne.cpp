@@ -10,6 +10,7 @@ namespace vy {
 
 namespace {
 
+using namespace overworld;
 using namespace story::flags;
 using namespace story::flags2;
 

@@ -9,6 +9,7 @@ namespace vy {
 
 namespace {
 
+using namespace overworld;
 using namespace story::flags;
 using namespace story::flags2;
 
