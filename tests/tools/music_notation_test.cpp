@@ -85,6 +85,9 @@ TEST(MusicNotation, FaultsNameTheFileAndLine) {
         {"runaway repeats", "tempo 90\npattern a\n(C4/1)x256\nend\npart A channel=1 program=1\n((@a)x256)x256\n", 3,
          "beyond 4000 bars"},
         {"unclosed pattern", "tempo 90\npattern a\nC4/4\n", 2, "not closed with \"end\""},
+        // Repeats of what takes no time never make the part grow; they once ran for hours.
+        {"repeats of a dynamic", head + "C4/1\n( ( ( ( mf )x256 )x256 )x256 )x256\n", 4, "check the repeats"},
+        {"repeats of nothing", head + "C4/1\n( ( ( ( )x256 )x256 )x256 )x256\n", 4, "check the repeats"},
     };
     for (const auto& c : cases) {
         try {

@@ -340,7 +340,17 @@ private:
         int gate = 90;
         std::map<int, Tie> ties;  // pitch -> the held note that the next note of that pitch extends
         std::vector<int> gates;   // the gate of each note, applied at the end
+        std::int64_t steps = 0;   // tokens and repeats played, to stop repeats of nothing
     };
+
+    // Repeats of tokens that take no time (dynamics, settings, bar lines, empty brackets) would run
+    // for ever without the part growing; a part of 4000 bars needs far fewer steps than this.
+    void countStep(Performance& run, int line) const {
+        constexpr std::int64_t mostSteps = 2000000;
+        if (++run.steps > mostSteps)
+            fail(line, "part \"" + run.part.name + "\" plays more than " + std::to_string(mostSteps) +
+                           " notes and settings; check the repeats");
+    }
 
     Part perform(const PartOptions& options) {
         Performance run;
@@ -367,12 +377,16 @@ private:
         if (depth > 16) fail(tokens.empty() ? 0 : tokens.front().line, "patterns nest too deep (does one use itself?)");
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             const Token& token = tokens[i];
+            countStep(run, token.line);
             if (token.text == "(") {
                 std::size_t close = matchingClose(tokens, i);
                 int times = repeatCount(tokens[close]);
                 std::vector<Token> inner(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                          tokens.begin() + static_cast<std::ptrdiff_t>(close));
-                for (int n = 0; n < times; ++n) play(run, inner, transpose, depth + 1);
+                for (int n = 0; n < times; ++n) {
+                    countStep(run, token.line);
+                    play(run, inner, transpose, depth + 1);
+                }
                 i = close;
             } else if (token.text[0] == ')') {
                 fail(token.line, "\")\" without \"(\"");
