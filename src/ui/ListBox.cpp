@@ -12,6 +12,7 @@ namespace vy::ui {
 namespace {
 constexpr int Inset = 2;  // the sunken border
 constexpr int ScrollBarWidth = 16;
+constexpr int MinimumThumb = 8;
 constexpr Pixel Highlight = rgb(0, 0, 128);
 constexpr Pixel HighlightText = rgb(255, 255, 255);
 constexpr Pixel Track = rgb(224, 224, 224);
@@ -19,6 +20,60 @@ constexpr Pixel Face = rgb(192, 192, 192);
 constexpr Pixel Light = rgb(255, 255, 255);
 constexpr Pixel Shadow = rgb(128, 128, 128);
 constexpr Pixel Dark = rgb(0, 0, 0);
+
+// The parts of the scroll bar, as offsets from the top of the list's inside: an arrow button at each
+// end (square, unless the bar is too short for two), the track between them and the thumb on it.
+struct ScrollBarLayout {
+    int arrow = 0;
+    int trackTop = 0, trackBottom = 0;
+    int thumbTop = 0, thumbHeight = 0;
+
+    ScrollBarLayout(int height, int count, int rows, int topIndex) {
+        arrow = std::min(ScrollBarWidth, height / 2);
+        trackTop = arrow;
+        trackBottom = height - arrow;
+        const int track = trackBottom - trackTop;
+        thumbHeight = std::min(track, std::max(MinimumThumb, count > 0 ? track * rows / count : track));
+        const int last = count - rows;
+        thumbTop = trackTop + (last > 0 ? (track - thumbHeight) * topIndex / last : 0);
+    }
+};
+
+// A raised face like a button's: light top and left, shadow and dark bottom and right.
+void raised(Canvas& canvas, platform::Rect r) {
+    canvas.fillRect(r, Face);
+    if (r.width < 2 || r.height < 2) return;
+    canvas.fillRect({r.x, r.y, r.width, 1}, Light);
+    canvas.fillRect({r.x, r.y, 1, r.height}, Light);
+    canvas.fillRect({r.x, r.y + r.height - 1, r.width, 1}, Dark);
+    canvas.fillRect({r.x + r.width - 1, r.y, 1, r.height}, Dark);
+    canvas.fillRect({r.x + 1, r.y + r.height - 2, r.width - 2, 1}, Shadow);
+    canvas.fillRect({r.x + r.width - 2, r.y + 1, 1, r.height - 2}, Shadow);
+}
+
+enum class Pointing { Up, Down };
+
+// An arrow button: a black triangle, seven pixels at its base, in the middle of a raised square.
+void arrowButton(Canvas& canvas, platform::Rect r, Pointing pointing) {
+    raised(canvas, r);
+    const int centreX = r.x + (r.width - 1) / 2, top = r.y + (r.height - 4) / 2;
+    for (int row = 0; row < 4; ++row) {
+        const int half = pointing == Pointing::Up ? row : 3 - row;
+        canvas.fillRect({centreX - half, top + row, 2 * half + 1, 1}, Dark);
+    }
+}
+
+// The dotted focus rectangle: every other pixel of its four sides.
+void focusFrame(Canvas& canvas, platform::Rect r, Pixel colour) {
+    for (int x = r.x; x < r.x + r.width; x += 2) {
+        canvas.fillRect({x, r.y, 1, 1}, colour);
+        canvas.fillRect({x, r.y + r.height - 1, 1, 1}, colour);
+    }
+    for (int y = r.y; y < r.y + r.height; y += 2) {
+        canvas.fillRect({r.x, y, 1, 1}, colour);
+        canvas.fillRect({r.x + r.width - 1, y, 1, 1}, colour);
+    }
+}
 }  // namespace
 
 void ListBox::addItem(std::string text) {
@@ -93,9 +148,16 @@ void ListBox::clicked(int formX, int formY) {
     const int rows = visibleRows();
     const bool scrolls = static_cast<int>(items_.size()) > rows;
     if (scrolls && x >= width() / units - Inset - ScrollBarWidth) {
-        // The scroll bar: a page up above its middle, a page down below it.
-        const int inside = height() / units - 2 * Inset;
-        scrollTo(topIndex_ + (y < inside / 2 ? -rows : rows));
+        // The scroll bar: its arrows scroll a row, the track above or below the thumb a page.
+        const ScrollBarLayout bar(height() / units - 2 * Inset, static_cast<int>(items_.size()), rows, topIndex_);
+        if (y < bar.trackTop)
+            scrollTo(topIndex_ - 1);
+        else if (y >= bar.trackBottom)
+            scrollTo(topIndex_ + 1);
+        else if (y < bar.thumbTop)
+            scrollTo(topIndex_ - rows);
+        else if (y >= bar.thumbTop + bar.thumbHeight)
+            scrollTo(topIndex_ + rows);
         return;
     }
     if (y < 0) return;
@@ -138,28 +200,20 @@ void ListBox::paint(Canvas& canvas) const {
     }
     if (form().focusedControl() == this) {
         const int focusRow = std::max(selected_, topIndex_) - topIndex_;
-        const platform::Rect line{inside.x, inside.y + focusRow * step, inside.width, step};
-        for (int x = line.x; x < line.x + line.width; x += 2) {
-            canvas.fillRect({x, line.y, 1, 1}, selected_ >= 0 ? HighlightText : Dark);
-            canvas.fillRect({x, line.y + line.height - 1, 1, 1}, selected_ >= 0 ? HighlightText : Dark);
-        }
+        focusFrame(canvas, {inside.x, inside.y + focusRow * step, inside.width, step},
+                   selected_ >= 0 ? HighlightText : Dark);
     }
     canvas.setClip(boxClip);
 
     if (scrolls) {
         const platform::Rect bar{r.x + r.width - Inset - ScrollBarWidth, r.y + Inset, ScrollBarWidth,
                                  r.height - 2 * Inset};
+        const ScrollBarLayout layout(bar.height, count, rows, topIndex_);
         canvas.fillRect(bar, Track);
-        const int thumbHeight = std::max(8, bar.height * rows / count);
-        const int travel = bar.height - thumbHeight;
-        const int last = count - rows;
-        const int thumbTop = bar.y + (last > 0 ? travel * topIndex_ / last : 0);
-        const platform::Rect thumb{bar.x, thumbTop, bar.width, thumbHeight};
-        canvas.fillRect(thumb, Face);
-        canvas.fillRect({thumb.x, thumb.y, thumb.width, 1}, Light);
-        canvas.fillRect({thumb.x, thumb.y, 1, thumb.height}, Light);
-        canvas.fillRect({thumb.x, thumb.y + thumb.height - 1, thumb.width, 1}, Dark);
-        canvas.fillRect({thumb.x + thumb.width - 1, thumb.y, 1, thumb.height}, Dark);
+        arrowButton(canvas, {bar.x, bar.y, bar.width, layout.arrow}, Pointing::Up);
+        arrowButton(canvas, {bar.x, bar.y + layout.trackBottom, bar.width, bar.height - layout.trackBottom},
+                    Pointing::Down);
+        if (layout.thumbHeight > 0) raised(canvas, {bar.x, bar.y + layout.thumbTop, bar.width, layout.thumbHeight});
     }
     canvas.setClip(oldClip);
 }

@@ -79,19 +79,33 @@ TEST_F(FormInputTest, FocusedListBoxTakesTheArrowAndPageKeys) {
     EXPECT_EQ(form.keys, std::vector<int>{ui::vk::Left});
 }
 
-TEST_F(FormInputTest, ClicksSelectRowsAndScrollByPages) {
+TEST_F(FormInputTest, ClicksSelectRowsAndScrollByRowsAndPages) {
     form.show();
     form.setFocus(&ok);
     const int rowTop = 8 + 2;  // the list's top and its sunken border
     EXPECT_TRUE(form.deliverClick(20, rowTop + 2 * list.rowHeight() + 1));
     EXPECT_EQ(list.selected(), 2);
     EXPECT_EQ(form.focusedControl(), &list);
+    // The scroll bar: 16-pixel arrows at its ends, the thumb at the top of the track between them.
+    const int rows = list.visibleRows();
     const int bar = 8 + 153 - 2 - 4;
-    form.deliverClick(bar, 8 + 140);
-    EXPECT_EQ(list.topIndex(), list.visibleRows());
+    struct Click {
+        int y;  // inside the list
+        int topIndex;
+        const char* where;
+    };
+    const std::vector<Click> clicks = {
+        {100, rows, "the track below the thumb: a page down"},
+        {3, rows - 1, "the upper arrow: a row up"},
+        {138, rows, "the lower arrow: a row down"},
+        {20, 0, "the track above the thumb: a page up"},
+        {3, 0, "the upper arrow at the top: nothing"},
+    };
+    for (const Click& click : clicks) {
+        form.deliverClick(bar, rowTop + click.y);
+        EXPECT_EQ(list.topIndex(), click.topIndex) << click.where;
+    }
     EXPECT_EQ(list.selected(), 2) << "scrolling leaves the selection";
-    form.deliverClick(bar, 8 + 5);
-    EXPECT_EQ(list.topIndex(), 0);
 }
 
 TEST_F(FormInputTest, TabWalksTheFocusableVisibleControls) {

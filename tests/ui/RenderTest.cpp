@@ -121,6 +121,34 @@ TEST_F(RenderTest, PictureBoxPaintsItsChildrenInsideIt) {
     EXPECT_EQ(at(26, 6), Back) << "a hidden box hides its children";
 }
 
+TEST(ListBoxLookTest, FocusFrameHasFourSidesAndTheScrollBarHasArrowsAndARaisedThumb) {
+    TestPlatform platform;
+    ui::Application app{platform};
+    TestForm form{app, "frminventory", 171, 213};
+    ui::ListBox list(form, "List1");
+    list.move(8, 8, 153, 147);
+    form.show();
+    form.paint();
+    // Empty and focused: the dotted frame stands on the first row, the inside starting at (10, 10).
+    const int row = list.rowHeight();
+    const auto& frame = form.framebuffer();
+    const Pixel dark = rgb(0, 0, 0), face = rgb(192, 192, 192), light = rgb(255, 255, 255);
+    for (int y : {10, 10 + row - 1}) EXPECT_EQ(frame.at(12, y), dark) << "top and bottom, y " << y;
+    for (int x : {10, 10 + 149 - 1}) EXPECT_EQ(frame.at(x, 12), dark) << "left and right sides, x " << x;
+
+    for (int i = 1; i <= 30; ++i) list.addItem("Item " + std::to_string(i));
+    form.paint();
+    // The bar: x 143 to 158 inside the sunken border, y 10 to 152.
+    EXPECT_EQ(frame.at(143, 10), light) << "the upper arrow is a raised button";
+    EXPECT_EQ(frame.at(150, 17), dark) << "the tip of the upper arrow";
+    EXPECT_EQ(frame.at(146, 17), face) << "beside the tip";
+    EXPECT_EQ(frame.at(147, 143), dark) << "the base of the lower arrow";
+    EXPECT_EQ(frame.at(150, 146), dark) << "its tip";
+    EXPECT_EQ(frame.at(143, 26), light) << "the thumb starts below the upper arrow";
+    EXPECT_EQ(frame.at(150, 40), face);
+    EXPECT_EQ(frame.at(150, 120), rgb(224, 224, 224)) << "the track below the thumb";
+}
+
 TEST(RenderUnitsTest, FormUnitsAreConvertedToPixels) {
     TestPlatform platform;
     ui::Application app{platform};
