@@ -162,6 +162,8 @@ void Application::pushModal(Form* form) { modalStack_.push_back(form); }
 void Application::popModal(Form* form) {
     auto it = std::find(modalStack_.rbegin(), modalStack_.rend(), form);
     if (it != modalStack_.rend()) modalStack_.erase(std::next(it).base());
+    // The desktop may have given the keyboard to no window of ours when the modal one closed.
+    if (Form* next = focusedForm(); next && next->window()) platform_.raiseWindow(next->window());
 }
 
 void Application::presentForms() {

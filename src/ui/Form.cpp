@@ -98,7 +98,9 @@ void Form::showWindow() {
 
 void Form::show() {
     showWindow();
-    if (loaded_) app_.trace().event("form", {{"name", name_}, {"action", std::string("show")}});
+    if (!loaded_) return;
+    app_.trace().event("form", {{"name", name_}, {"action", std::string("show")}});
+    if (window_ && app_.focusedForm() == this) app_.platform().raiseWindow(window_);
 }
 
 void Form::showModal() {

@@ -54,7 +54,11 @@ TEST_F(ApplicationTest, ModalFormOpenedInsideATimedWait) {
     EXPECT_EQ(app.nowMs(), 1000);
     EXPECT_TRUE(waitsBetween(100, 300, false)) << "the modal loop is innermost: not a timed wait";
     EXPECT_TRUE(waitsBetween(300, 1000, true));
-    EXPECT_EQ(platform.raised.size(), 1u);
+    // Shown, the dialogue raised over it, and the keyboard given back when the dialogue closed.
+    ASSERT_EQ(platform.raised.size(), 3u);
+    EXPECT_EQ(platform.raised[0], game.window());
+    EXPECT_NE(platform.raised[1], game.window());
+    EXPECT_EQ(platform.raised[2], game.window());
 }
 
 TEST_F(ApplicationTest, TimedWaitInsideAModalFormHoldsInputBack) {
