@@ -242,6 +242,9 @@ int runProgram(const Options& options, const std::string& executablePath) {
         if (!options.screenshotFolder.empty()) writeScreenshots(game, options.screenshotFolder);
         app.trace().event("exit", {{"code", std::int64_t{code}}});
         traceFile.flush();
+        // The exit is the trace's last line: windows that close while nested loops unwind after it
+        // (a dialogue that re-enables the game window) are not part of the run.
+        app.trace().setSink(nullptr, {});
     };
     // The script has run out, perhaps deep inside a modal loop: what is due now is handled and the
     // dump taken here, before the loops unwind, so it shows the open windows as they stand.

@@ -117,6 +117,11 @@ TEST_F(RunnerTest, AMessagePointOpensTheDialogueAndTheDumpShowsIt) {
     EXPECT_TRUE(
         has(open.trace, "\"event\":\"transmission\",\"portrait\":\"Vy_Tarq.bmp\",\"text\":\"A wall, cold and wet.\""));
 
+    // The dialogue closes only as the run unwinds, after the exit: the exit stays the trace's last line.
+    const std::string lastLine = "{\"t\":200,\"event\":\"exit\",\"code\":0}\n";
+    ASSERT_GE(open.trace.size(), lastLine.size());
+    EXPECT_EQ(open.trace.substr(open.trace.size() - lastLine.size()), lastLine) << open.trace;
+
     RunResult closed = run("key Up 5\nkey Ctrl\nkey Right\n");
     ASSERT_EQ(closed.status, 0) << closed.errors;
     EXPECT_TRUE(has(closed.dump, "\"index\":18"));
