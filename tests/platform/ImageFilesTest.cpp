@@ -166,6 +166,14 @@ TEST(PictureErrors, NameWhatIsWrong) {
             break;
         }
     }
+    // The decoder skips stray bytes before a marker, and so must the size check.
+    auto strayJpeg = tallJpeg;
+    for (std::size_t i = 0; i + 1 < strayJpeg.size(); ++i) {
+        if (strayJpeg[i] == 0xFF && strayJpeg[i + 1] == 0xC0) {
+            strayJpeg.insert(strayJpeg.begin() + static_cast<std::ptrdiff_t>(i), {0x01, 0x01, 0x01});
+            break;
+        }
+    }
     struct Case {
         const char* name;
         std::vector<unsigned char> bytes;
@@ -173,6 +181,7 @@ TEST(PictureErrors, NameWhatIsWrong) {
     } cases[] = {
         {"tall.bmp", tallBmp, "5 x 16843009 pixels, larger than any picture can be"},
         {"tall.jpg", tallJpeg, "x 65535 pixels, larger than any picture can be"},
+        {"tall-after-stray-bytes.jpg", strayJpeg, "x 65535 pixels, larger than any picture can be"},
         {"empty.bmp", {}, "is empty"},
         {"words.bmp", {'h', 'e', 'l', 'l', 'o'}, "neither a BMP nor a JPEG"},
         {"other.bmp", png, "neither a BMP nor a JPEG"},

@@ -69,16 +69,22 @@ std::optional<DeclaredSize> bmpSize(const std::vector<unsigned char>& bytes) {
     return DeclaredSize{std::abs(std::int64_t{width}), std::abs(std::int64_t{height})};
 }
 
-// The size in a JPEG's frame header, found by walking the segments before the first scan.
+// The size in a JPEG's frame header, found by walking the segments before the first scan as the
+// decoder does: bytes between a segment's end and the next marker are skipped.
 std::optional<DeclaredSize> jpegSize(const std::vector<unsigned char>& bytes) {
     std::size_t at = 2;
-    while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
-        const unsigned char marker = bytes[at + 1];
-        if (marker == 0xFF) {  // fill byte before a marker
+    while (at + 1 < bytes.size()) {
+        if (bytes[at] != 0xFF || bytes[at + 1] == 0xFF) {  // stray bytes, or fill before a marker
             ++at;
             continue;
         }
+        const unsigned char marker = bytes[at + 1];
         if (marker == 0xDA || marker == 0xD9) break;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a length
+            at += 2;
+            continue;
+        }
+        if (at + 4 > bytes.size()) break;
         const std::size_t length = (std::size_t{bytes[at + 2]} << 8) | bytes[at + 3];
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame && at + 9 <= bytes.size()) {
