@@ -285,6 +285,13 @@ TEST_F(Walkthrough, ASaveOnTheOverworldComesBackFromItsSlotAndDarknessRefusesToS
         }
     EXPECT_EQ(restored.finalSwitches(), std::vector<int>(9, 1));
 
+    // The same slot from the title menu: "Load Game" reveals the slots, "1" opens it.
+    Played fromMenu = run("wait 7600\nclick Form2.Image1\nclick Form2.Label2\nclick Form2.Label5\n");
+    ASSERT_EQ(fromMenu.status, 0) << fromMenu.errors;
+    expectEveryInputTaken(fromMenu);
+    EXPECT_EQ(fromMenu.place(), place);
+    EXPECT_EQ(fromMenu.dump["loadSlot"].integer(), 1);
+
     Played refused = run("key 2\n# @refused\nkey Enter\n", "game");
     ASSERT_EQ(refused.status, 0) << refused.errors;
     Played refusal = run(upTo("key 2\n# @refused\n", "refused"), "game");
@@ -300,8 +307,14 @@ TEST_F(Walkthrough, TheOverworldLeadsIntoTheFinalPuzzleWhoseFivePressesOpenTheWa
     writeSave(3, storyUpToTheFinalPuzzle(RedSword::Without));
     const std::string walk = script({"overworld-to-final.txt", "final-puzzle.txt"});
 
+    Played inventory = run(upTo(walk, "inventory"), "slot3");
+    ASSERT_EQ(inventory.status, 0) << inventory.errors;
+    EXPECT_TRUE(inventory.showsForm("frminventory"));
+    EXPECT_EQ(inventory.dump["inventory"].size(), 12u);
+
     Played display = run(upTo(walk, "display"), "slot3");
     ASSERT_EQ(display.status, 0) << display.errors;
+    EXPECT_FALSE(display.form("frminventory"));
     EXPECT_EQ(display.place(), "VYOVERWORLD (6, 4) cell 83");
     const std::string crystals = {display.tile(6, 4, 2, 3),  display.tile(6, 4, 2, 5),  display.tile(6, 4, 2, 7),
                                   display.tile(6, 4, 2, 9),  display.tile(6, 4, 10, 3), display.tile(6, 4, 10, 5),
