@@ -31,6 +31,12 @@ public:
     virtual int height() = 0;
     // Coverage mask of one line of text: alpha in the top byte, white RGB.
     virtual PixelImage renderLine(std::string_view utf8) = 0;
+    // The row of the baseline in renderLine(utf8)'s mask: ascent(), unless a glyph of the text rises
+    // above the ascent (an accented capital), which makes the mask taller at its top.
+    virtual int baselineInMask(std::string_view utf8) {
+        (void)utf8;
+        return ascent();
+    }
     // The family actually used (a stand-in when the requested one is not installed).
     virtual std::string familyUsed() const = 0;
 };

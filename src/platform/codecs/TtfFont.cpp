@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <vector>
 
 namespace vy::platform {
 
@@ -30,6 +31,25 @@ int countCharacters(std::string_view utf8) {
         if ((c & 0xC0) != 0x80) ++count;
     }
     return count;
+}
+
+// The code points of UTF-8 text; a byte that starts no valid sequence stands for itself.
+std::vector<Uint32> codePoints(std::string_view utf8) {
+    std::vector<Uint32> points;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        Uint32 point = length == 1 ? lead : lead & (0x7Fu >> length);
+        bool valid = i + length <= utf8.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            valid = (next & 0xC0u) == 0x80u;
+            point = (point << 6) | (next & 0x3Fu);
+        }
+        points.push_back(valid ? point : lead);
+        i += valid ? length : 1;
+    }
+    return points;
 }
 
 }  // namespace
@@ -74,6 +94,18 @@ PixelImage TtfFont::renderLine(std::string_view utf8) {
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
     return mask;
+}
+
+int TtfFont::baselineInMask(std::string_view utf8) {
+    // SDL_ttf makes a line's surface taller at the top by as much as its highest glyph rises above
+    // the font's ascent.
+    int highest = TTF_FontAscent(font_);
+    for (Uint32 point : codePoints(utf8)) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font_, point, &minX, &maxX, &minY, &maxY, &advance) == 0 && maxY > highest)
+            highest = maxY;
+    }
+    return highest;
 }
 
 int MissingFont::textWidth(std::string_view utf8) { return countCharacters(utf8) * (em_ / 2); }

@@ -24,6 +24,7 @@ public:
     int ascent() override;
     int height() override;
     PixelImage renderLine(std::string_view utf8) override;
+    int baselineInMask(std::string_view utf8) override;
     std::string familyUsed() const override { return family_; }
 
 private:
