@@ -14,7 +14,7 @@ shift $(( $# >= 2 ? 2 : 1 ))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(fuzz_data_files fuzz_save_file fuzz_settings fuzz_input_script fuzz_midi fuzz_wave fuzz_image fuzz_art
-           fuzz_music)
+           fuzz_music fuzz_world)
 fi
 game=$build/game
 [ -d "$game/Data" ] || game=$root/build/game
@@ -55,6 +55,14 @@ if [ -x /usr/bin/convert ] && [ -n "$tile" ]; then
   /usr/bin/convert "$tile" -resize 8x8 -interlace JPEG "$images/seed-progressive.jpg"
 fi
 seed fuzz_image "$root"/tests/platform/fixtures/*.jpg
+# The world target takes a byte that picks the file, then the file.
+worlds=$build/fuzz-corpus/fuzz_world
+mkdir -p "$worlds"
+pick=0
+for name in Darkness.bgx Darkness.bbi Darkness.bid Darkness.Exi Darkness.gab Darkness.gai NoANM.anm Scripts.aid; do
+  { printf "\\x$(printf %02x $pick)"; cat "$root/tests/game/fixtures/$name"; } >"$worlds/seed-$name"
+  pick=$((pick + 1))
+done
 seed fuzz_art "$root"/content/art/*.art
 seed fuzz_music "$root"/content/music/*.tune
 
@@ -64,9 +72,11 @@ for target in "${targets[@]}"; do
   mkdir -p "$build/fuzz-artifacts/$target"
   max_len=65536
   case $target in fuzz_image) max_len=16384 ;; fuzz_art | fuzz_music) max_len=8192 ;; esac
+  workers=()
+  [ "$target" = fuzz_world ] && workers=(-fork=4)  # the slowest: a whole game window a run
   dictionary=()
   [ -f "$root/fuzz/$target.dict" ] && dictionary=(-dict="$root/fuzz/$target.dict")
-  "$build/fuzz/$target" "$build/fuzz-corpus/$target" "${dictionary[@]}" -max_total_time="$seconds" -timeout=10 \
+  "$build/fuzz/$target" "$build/fuzz-corpus/$target" "${dictionary[@]}" "${workers[@]}" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=$max_len -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-artifacts/$target/" >"$build/fuzz-logs/$target.log" 2>&1 &
   pids+=($!)
