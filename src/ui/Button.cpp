@@ -50,7 +50,8 @@ void Button::paint(Canvas& canvas) const {
         auto face = form().app().font(platform::FontRequest{font.family, font.pointSize, font.bold});
         const platform::PixelImage mask = face->renderLine(caption_);
         const int x = r.x + (r.width - face->textWidth(caption_)) / 2;
-        const int y = r.y + (r.height - mask.height) / 2;
+        // The font's own height centred in the button; the caption's letters on its baseline.
+        const int y = r.y + (r.height - face->height()) / 2 + face->ascent() - face->baselineInMask(caption_);
         canvas.drawMask(mask, x, y, enabled() ? Dark : GreyText);
     }
     if (form().focusedControl() == this) dottedFrame(canvas, {r.x + 3, r.y + 3, r.width - 6, r.height - 6}, Dark);

@@ -110,6 +110,8 @@ void Label::paint(Canvas& canvas) const {
     if (!caption_.empty()) {
         auto font = fontFor(*this, font_);
         const int step = lineHeight();
+        // Every line on the same baseline, whichever letters it holds.
+        const int baseline = baselineInLine(step, font->ascent(), font->height());
         int y = area.y;
         for (const std::string& line : lines()) {
             if (!line.empty()) {
@@ -118,7 +120,7 @@ void Label::paint(Canvas& canvas) const {
                 int x = area.x;
                 if (alignment_ == Alignment::Centre) x += (area.width - textWidth) / 2;
                 if (alignment_ == Alignment::Right) x += area.width - textWidth;
-                canvas.drawMask(mask, x, y + (step - mask.height) / 2, foreColour_);
+                canvas.drawMask(mask, x, y + baseline - font->baselineInMask(line), foreColour_);
             }
             y += step;
         }

@@ -187,6 +187,7 @@ void ListBox::paint(Canvas& canvas) const {
     const platform::Rect boxClip = canvas.clipTo(inside);
     auto face = form().app().font(platform::FontRequest{font.family, font.pointSize, font.bold});
     const int step = rowHeight();
+    const int baseline = baselineInLine(step, face->ascent(), face->height());
     for (int row = 0; row <= rows && topIndex_ + row < count; ++row) {
         const int index = topIndex_ + row;
         const platform::Rect line{inside.x, inside.y + row * step, inside.width, step};
@@ -195,7 +196,8 @@ void ListBox::paint(Canvas& canvas) const {
         const std::string& text = items_[static_cast<std::size_t>(index)];
         if (!text.empty()) {
             const platform::PixelImage mask = face->renderLine(text);
-            canvas.drawMask(mask, line.x + 2, line.y + (step - mask.height) / 2, chosen ? HighlightText : foreColour);
+            canvas.drawMask(mask, line.x + 2, line.y + baseline - face->baselineInMask(text),
+                            chosen ? HighlightText : foreColour);
         }
     }
     if (form().focusedControl() == this) {

@@ -1,5 +1,6 @@
 #include "ui/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vy::ui {
@@ -74,6 +75,10 @@ void wrapParagraph(std::string_view paragraph, int maxWidth, const TextMeasure& 
 }  // namespace
 
 int lineHeightForPoints(double pointSize) { return static_cast<int>(std::lround(pointSize * 96.0 / 72.0 * 1.15)); }
+
+int baselineInLine(int lineHeight, int fontAscent, int fontHeight) {
+    return std::max(fontAscent, lineHeight - (fontHeight - fontAscent));
+}
 
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;

@@ -11,6 +11,12 @@ namespace vy::ui {
 // Pixels from one line's top to the next for a point size at 96 dpi: 30 pt gives 46.
 int lineHeightForPoints(double pointSize);
 
+// Pixels from a line's top to its baseline, for a font of the given ascent and height in a line of
+// lineHeight pixels. The fonts the game names carry their leading above the letters, so the letters
+// of a stand-in sit at the foot of the line: its descent ends where the line does. A stand-in taller
+// than the line keeps its ascent inside it.
+int baselineInLine(int lineHeight, int fontAscent, int fontHeight);
+
 // The text's lines, split at CR LF or a lone LF; always at least one (possibly empty) line.
 std::vector<std::string> splitLines(std::string_view text);
 

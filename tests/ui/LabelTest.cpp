@@ -100,6 +100,67 @@ TEST_F(LabelTest, AutoSizeFitsTheText) {
     EXPECT_EQ(label.height(), 2 * 46);
 }
 
+// The first row, from the top, with lit pixels in columns [fromX, toX) of rows [fromY, toY); -1 if none.
+int firstLitRow(const platform::PixelImage& frame, int fromX, int toX, int fromY, int toY) {
+    for (int y = fromY; y < toY; ++y)
+        for (int x = fromX; x < toX; ++x)
+            if ((frame.at(x, y) & 0xFFu) > 128) return y;
+    return -1;
+}
+
+TEST_F(LabelTest, LinesShareOneBaselineAndKeepTheirLeadingAboveTheLetters) {
+    form.backColour = platform::rgb(0, 0, 0);
+    label.setFont({"Calisto MT", 30, false});
+    label.setForeColour(platform::rgb(255, 255, 255));
+    label.setTransparent(true);
+    label.move(0, 0, 307, 100);  // the dialogue's text box: two lines of 46 pixels and 8 of the third
+    form.show();
+
+    // An accented capital and a descender make a line's picture taller; its letters stay in place.
+    label.setCaption("xx\r\nx\xC3\x89g");
+    form.paint();
+    const int firstX = firstLitRow(form.framebuffer(), 0, 6, 0, 46);
+    const int secondX = firstLitRow(form.framebuffer(), 0, 6, 46, 92);
+    ASSERT_GE(firstX, 0);
+    EXPECT_EQ(secondX - firstX, 46);
+
+    // The third line's tall letters hardly reach into the box's last 8 pixels.
+    label.setCaption("Hlh\r\nHlh\r\nHlhdfkl");
+    form.paint();
+    int litRows = 0;
+    for (int y = 92; y < 100; ++y) litRows += firstLitRow(form.framebuffer(), 0, 307, y, y + 1) >= 0 ? 1 : 0;
+    EXPECT_LE(litRows, 2);
+}
+
+TEST(ButtonLookTest, CaptionsStayOnOneBaselineWhateverLettersTheyHold) {
+    TestPlatform platform;
+    ui::Application app{platform};
+    TestForm form{app, "Form1", 200, 60};
+    ui::Button button(form, "Command1");
+    button.move(0, 0, 200, 60);
+    button.font = {"Calisto MT", 30, false};
+    form.show();
+    std::vector<int> tops;
+    for (const char* caption : {"xo", "xg", "x\xC3\x89"}) {
+        button.setCaption(caption);
+        form.paint();
+        // The x stands left of the middle: caption width is measured, so find its first column.
+        const auto& frame = form.framebuffer();
+        int left = -1;
+        for (int x = 4; x < 196 && left < 0; ++x)
+            for (int y = 4; y < 56 && left < 0; ++y)
+                if ((frame.at(x, y) & 0xFFu) < 64) left = x;
+        ASSERT_GE(left, 0) << caption;
+        int top = -1;
+        for (int y = 4; y < 56 && top < 0; ++y)
+            for (int x = left; x < left + 5; ++x)
+                if ((frame.at(x, y) & 0xFFu) < 64) top = y;
+        tops.push_back(top);
+    }
+    EXPECT_EQ(tops[1], tops[0]);
+    EXPECT_EQ(tops[2], tops[0]);
+}
+
 TEST_F(LabelTest, TextIsDrawnAlignedInsideTheLabel) {
     form.backColour = platform::rgb(0, 0, 0);
     label.setFont({"Arial", 20, true});
