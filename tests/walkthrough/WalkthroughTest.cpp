@@ -140,8 +140,11 @@ SaveContent storyUpToTheFinalPuzzle(RedSword sword) {
 class Walkthrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("veyrune-walkthrough-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A short folder name: fontconfig leaks a little of its configuration when
+        // XDG_CONFIG_HOME is longer than about 93 characters, which a sanitizer build reports.
+        root = fs::temp_directory_path() /
+               ("veyrune-walk-" + std::to_string(::getpid()) + "-" +
+                std::to_string(::testing::UnitTest::GetInstance()->current_test_info()->line()));
         fs::remove_all(root);
         fs::create_directories(root / "Savegames");
         for (const char* folder : {"Data", "Graphics", "Music"})
