@@ -288,12 +288,29 @@ TEST_F(Walkthrough, ASaveOnTheOverworldComesBackFromItsSlotAndDarknessRefusesToS
         }
     EXPECT_EQ(restored.finalSwitches(), std::vector<int>(9, 1));
 
-    // The same slot from the title menu: "Load Game" reveals the slots, "1" opens it.
+    // A later game's story comes back whole: saved again from a loaded game, every flag of it
+    // returns in its place.
+    const SaveContent story = storyUpToTheFinalPuzzle(RedSword::With);
+    writeSave(3, story);
+    Played resaved = run("key 1\nkey Enter\n", "slot3");
+    ASSERT_EQ(resaved.status, 0) << resaved.errors;
+    Played later = run("wait 100\n", "slot1");
+    ASSERT_EQ(later.status, 0) << later.errors;
+    EXPECT_EQ(later.place(), "VYOVERWORLD (7, 7) cell 98");
+    for (int position = 1; position <= 100; ++position) {
+        EXPECT_EQ(later.dump["flags"][position - 1].string(), story.flags.count(position) ? "1" : "0") << position;
+        EXPECT_EQ(later.dump["flags2"][position - 1].string(), story.flags2.count(position) ? "1" : "0") << position;
+    }
+    ASSERT_EQ(later.dump["inventory"].size(), story.inventory.size());
+    EXPECT_EQ(later.dump["inventory"][story.inventory.size() - 1].string(), "RED SWORD");
+
+    // A slot from the title menu: "Load Game" reveals the slots, "1" opens it.
     Played fromMenu = run("wait 7600\nclick Form2.Image1\nclick Form2.Label2\nclick Form2.Label5\n");
     ASSERT_EQ(fromMenu.status, 0) << fromMenu.errors;
     expectEveryInputTaken(fromMenu);
-    EXPECT_EQ(fromMenu.place(), place);
+    EXPECT_EQ(fromMenu.place(), "VYOVERWORLD (7, 7) cell 98");
     EXPECT_EQ(fromMenu.dump["loadSlot"].integer(), 1);
+    EXPECT_EQ(fromMenu.dump["flags2"][46].string(), "1");
 
     Played refused = run("key 2\n# @refused\nkey Enter\n", "game");
     ASSERT_EQ(refused.status, 0) << refused.errors;
