@@ -29,7 +29,8 @@
 #ifdef VY_LEAK_CHECKED
 // The desktop-bus library SDL's video start-up uses keeps a read buffer it never frees, even after
 // SDL_Quit; the leak checker is told so, rather than every program that opens a window failing.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// Fontconfig likewise keeps a little of its configuration when its folder's path is long.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
 #endif
 
 namespace vy::platform {
