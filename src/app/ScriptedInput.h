@@ -27,7 +27,7 @@ enum class AtScriptEnd { EndRun, KeepPlaying };
 class ScriptedInput : public platform::Platform {
 public:
     static constexpr std::int64_t PaceMs = 50;
-    static constexpr std::int64_t StallMs = 10 * 60 * 1000;
+    static constexpr std::int64_t StallMs = std::int64_t{10} * 60 * 1000;
 
     ScriptedInput(platform::Platform& inner, std::vector<InputCommand> commands, AtScriptEnd atEnd);
 

@@ -75,7 +75,7 @@ std::string jsonQuote(std::string_view text) {
             out += '\\';
             out += static_cast<char>(byte);
             ++i;
-        } else if (byte < 0x20 || byte == 0x7F) {
+        } else if (byte < 0x20 || byte == 0x7F) {  // NOLINT(bugprone-branch-clone): control, then Latin-1
             appendEscapedByte(out, byte);
             ++i;
         } else if (byte < 0x80) {

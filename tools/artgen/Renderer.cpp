@@ -233,7 +233,8 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
                     if (glyph->ink[std::size_t(gy) * glyph->width + gx])
                         for (int dy = 0; dy < scale; ++dy)
                             for (int dx = 0; dx < scale; ++dx)
-                                ink[std::size_t(1 + top + gy * scale + dy) * mw + 1 + pen + gx * scale + dx] = 1;
+                                ink[static_cast<std::size_t>(1 + top + gy * scale + dy) * static_cast<std::size_t>(mw) +
+                                    static_cast<std::size_t>(1 + pen + gx * scale + dx)] = 1;
             pen += (glyph->width + 1) * scale;
         }
         for (int my = 0; my < mh; ++my)
@@ -451,11 +452,11 @@ void Renderer::run(Canvas& canvas, const DrawingBlock& block, const SourceLine& 
         const Image from = image;
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) {
-                if (op == "flipx")
-                    image.at(x, y) = from.at(image.width - 1 - x, y);
-                else if (op == "flipy")
+                const bool flipY = op == "flipy";
+                const bool fromTheOtherSide = op == "flipx" || (!flipY && x >= image.width / 2);
+                if (flipY)
                     image.at(x, y) = from.at(x, image.height - 1 - y);
-                else if (x >= image.width / 2)
+                else if (fromTheOtherSide)
                     image.at(x, y) = from.at(image.width - 1 - x, y);
             }
     } else if (op == "shift") {

@@ -128,7 +128,7 @@ char legend(char symbol) {
     return symbol;
 }
 
-OverworldMap::OverworldMap() : tiles_(Rooms * Side, std::string(Rooms * Side, '9')) {}
+OverworldMap::OverworldMap() : tiles_(static_cast<std::size_t>(Rooms * Side), std::string(static_cast<std::size_t>(Rooms * Side), '9')) {}
 
 char& OverworldMap::at(int x, int y, int tx, int ty) {
     return tiles_.at((y - 1) * Side + ty - 1).at((x - 1) * Side + tx - 1);
@@ -194,7 +194,7 @@ void OverworldMap::mountain(int x, int y) {
     }
 }
 
-void OverworldMap::link(int x, int y, Side4 side, std::vector<int> positions, char symbol) {
+void OverworldMap::link(int x, int y, Side4 side, const std::vector<int>& positions, char symbol) {
     const char code = legend(symbol);
     int nx = x, ny = y;
     switch (side) {

@@ -45,7 +45,7 @@ public:
     // Opens the shared edge of room (x, y) and its neighbour on that side at the given positions
     // (rows for east and west, columns for north and south), on both sides, with the given legend
     // symbol; a meadow's path follows the opening.
-    void link(int x, int y, Side4 side, std::vector<int> positions, char symbol = ':');
+    void link(int x, int y, Side4 side, const std::vector<int>& positions, char symbol = ':');
 
     // Ponds and thickets in the quarters of a meadow that no path crosses.
     void decorate(int x, int y);

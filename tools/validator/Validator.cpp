@@ -27,7 +27,6 @@ std::string Fault::text() const {
 namespace {
 
 constexpr int Side = 11;
-constexpr int Cells = 121;
 constexpr int TileSize = 33;
 constexpr int PortraitSize = 100;
 

@@ -6,7 +6,7 @@
 #include "platform/Codecs.h"
 #include "platform/codecs/FontMatcher.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace vy::platform {
 

@@ -38,7 +38,6 @@ namespace vy::platform {
 namespace {
 
 constexpr Pixel screenBackground = rgb(16, 16, 16);
-constexpr int gameWindowHeight = 363;
 constexpr const char* windowClass = "veyrune";
 
 // Where a picture of sourceWidth x sourceHeight sits on a window surface: the largest whole factor
@@ -133,7 +132,7 @@ SDL_Rect blitScaled(SDL_Surface* surface, const PixelImage& source, Rect area, c
             if (bytesPerPixel == 4) {
                 std::memcpy(target, start, static_cast<std::size_t>(count) * 4);
             } else {
-                for (int x = 0; x < count; ++x) std::memcpy(target + x * bytesPerPixel, &start[x], bytesPerPixel);
+                for (int x = 0; x < count; ++x) std::memcpy(target + static_cast<std::ptrdiff_t>(x) * bytesPerPixel, &start[x], bytesPerPixel);
             }
         }
     }
