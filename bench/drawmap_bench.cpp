@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "scripts/RunWorldScript.h"
 #include "state/GameState.h"
+#include "support/Bitmaps.h"
 #include "ui/Application.h"
 #include "ui/Picture.h"
 
@@ -21,32 +22,14 @@ namespace {
 
 using namespace vy;
 
+// A picture with a gentle pattern, so that no two of the room's pictures are alike.
 std::string bmp(int width, int height, int shade) {
-    const int rowSize = (width * 3 + 3) / 4 * 4;
-    const auto dataSize = static_cast<std::uint32_t>(rowSize * height);
-    std::string out = "BM";
-    const auto put = [&out](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    put(54 + dataSize, 4);
-    put(0, 4);
-    put(54, 4);
-    put(40, 4);
-    put(static_cast<std::uint32_t>(width), 4);
-    put(static_cast<std::uint32_t>(height), 4);
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);
-    put(dataSize, 4);
-    put(2835, 4);
-    put(2835, 4);
-    put(0, 4);
-    put(0, 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width * 3; ++x) out.push_back(static_cast<char>((shade * 23 + x + y) & 0xFF));
-        out.append(static_cast<std::size_t>(rowSize - width * 3), '\0');
-    }
-    return out;
+    return test::bmpBytes(width, height, [shade](int x, int y) {
+        const auto level = [&](int channel) {
+            return static_cast<std::uint8_t>((shade * 23 + x * 3 + channel + y) & 0xFF);
+        };
+        return test::Rgb{level(2), level(1), level(0)};
+    });
 }
 
 void write(const std::filesystem::path& path, const std::string& bytes) {

@@ -9,34 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/Bitmaps.h"
+
 namespace vy::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-void writeBmp(const fs::path& path, int width, int height, unsigned char r, unsigned char g, unsigned char b) {
-    const int rowBytes = (width * 3 + 3) & ~3;
-    const int size = 54 + rowBytes * height;
-    unsigned char header[54] = {'B', 'M'};
-    auto put32 = [&](int at, int value) {
-        for (int i = 0; i < 4; ++i) header[at + i] = static_cast<unsigned char>(value >> (8 * i));
-    };
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, height);
-    header[26] = 1;
-    header[28] = 24;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(header), 54);
-    std::string row(static_cast<std::size_t>(rowBytes), '\0');
-    for (int x = 0; x < width; ++x) {
-        row[static_cast<std::size_t>(x * 3)] = static_cast<char>(b);
-        row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<char>(g);
-        row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<char>(r);
-    }
-    for (int y = 0; y < height; ++y) out.write(row.data(), rowBytes);
+void writeBmp(const fs::path& path, int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    std::ofstream(path, std::ios::binary) << test::bmpBytes(width, height, r, g, b);
 }
 
 std::string slurp(const fs::path& path) {

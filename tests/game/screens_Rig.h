@@ -17,47 +17,13 @@
 #include "data/TempFolder.h"
 #include "engine/Game.h"
 #include "state/GameState.h"
+#include "support/Bitmaps.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/TestPlatform.h"
 #include "ui/Timer.h"
 
 namespace vy::test {
-
-// A 24-bit BMP of one colour.
-inline std::string bmpBytes(int width, int height, std::uint8_t red = 128, std::uint8_t green = 64,
-                            std::uint8_t blue = 32) {
-    const int rowSize = (width * 3 + 3) / 4 * 4;
-    const std::uint32_t dataSize = static_cast<std::uint32_t>(rowSize * height);
-    std::string out;
-    const auto put = [&out](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    out += "BM";
-    put(54 + dataSize, 4);
-    put(0, 4);
-    put(54, 4);
-    put(40, 4);
-    put(static_cast<std::uint32_t>(width), 4);
-    put(static_cast<std::uint32_t>(height), 4);
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);
-    put(dataSize, 4);
-    put(2835, 4);
-    put(2835, 4);
-    put(0, 4);
-    put(0, 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            out.push_back(static_cast<char>(blue));
-            out.push_back(static_cast<char>(green));
-            out.push_back(static_cast<char>(red));
-        }
-        for (int pad = width * 3; pad < rowSize; ++pad) out.push_back('\0');
-    }
-    return out;
-}
 
 // A silent mono 8-bit WAV of 8000 samples a second: samples / 8000 seconds long.
 inline std::string wavBytes(std::uint32_t samples) {

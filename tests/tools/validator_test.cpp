@@ -10,6 +10,7 @@
 
 #include "Validator.h"
 #include "data/TempFolder.h"
+#include "support/Bitmaps.h"
 
 namespace vy::test {
 namespace {
@@ -18,23 +19,6 @@ namespace fs = std::filesystem;
 using namespace vy::validator;
 
 const std::string fixtures = VY_TEST_DIR "/validator_fixtures/";
-
-// The header of a 24-bit BMP of the given size (the validator reads no further).
-std::string bmpHeader(int width, int height) {
-    std::string out = "BM";
-    const auto put = [&out](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    put(54, 4);
-    put(0, 4);
-    put(54, 4);
-    put(40, 4);
-    put(static_cast<std::uint32_t>(width), 4);
-    put(static_cast<std::uint32_t>(height), 4);
-    put(1, 2);
-    put(24, 2);
-    return out;
-}
 
 struct GameFolder {
     TempFolder folder;
@@ -49,9 +33,9 @@ struct GameFolder {
             }
         }
         for (const char* tile : {"Floor.bmp", "Wall.bmp", "GlowA.bmp", "GlowB.bmp", "Lever.bmp", "Door.bmp"}) {
-            folder.write(std::string("Graphics/") + tile, bmpHeader(33, 33));
+            folder.write(std::string("Graphics/") + tile, bmpBytes(33, 33));
         }
-        folder.write("Graphics/Face.bmp", bmpHeader(100, 100));
+        folder.write("Graphics/Face.bmp", bmpBytes(100, 100));
         folder.write("Music/Mini.mid", "MThd");
     }
 };
@@ -140,7 +124,7 @@ TEST(Validator, ReportsEachFaultWithItsFile) {
         // Pictures, music and other worlds.
         {"base", [](GameFolder& g, WorldCheck&) { fs::remove(g.folder.file("Graphics/Lever.bmp")); }, "Lever.bmp",
          "the picture is missing (named by Mini.bid (picture 5))"},
-        {"base", [](GameFolder& g, WorldCheck&) { g.folder.write("Graphics/Floor.bmp", bmpHeader(32, 33)); },
+        {"base", [](GameFolder& g, WorldCheck&) { g.folder.write("Graphics/Floor.bmp", bmpBytes(32, 33)); },
          "Floor.bmp", "the picture is 32 x 33, but Mini.bid (picture 1) needs 33 x 33"},
         {"base", [](GameFolder& g, WorldCheck&) { g.folder.write("Graphics/Face.bmp", "not a picture"); }, "Face.bmp",
          "not a BMP or JPEG picture"},
