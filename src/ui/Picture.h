@@ -24,7 +24,7 @@ public:
     static PictureHandle fromPixels(platform::PixelImage image, std::string name = {});
 
 private:
-    std::map<std::string, std::shared_ptr<const platform::PixelImage>> decoded_;   // by resolved path
+    std::map<std::string, std::shared_ptr<const platform::PixelImage>> decoded_;  // by resolved path
     // The same pixels by the path as the game spelt it, so that a redraw asks the file system nothing.
     std::map<std::string, std::shared_ptr<const platform::PixelImage>> bySpelling_;
 };

@@ -128,7 +128,8 @@ char legend(char symbol) {
     return symbol;
 }
 
-OverworldMap::OverworldMap() : tiles_(static_cast<std::size_t>(Rooms * Side), std::string(static_cast<std::size_t>(Rooms * Side), '9')) {}
+OverworldMap::OverworldMap()
+    : tiles_(static_cast<std::size_t>(Rooms * Side), std::string(static_cast<std::size_t>(Rooms * Side), '9')) {}
 
 char& OverworldMap::at(int x, int y, int tx, int ty) {
     return tiles_.at((y - 1) * Side + ty - 1).at((x - 1) * Side + tx - 1);

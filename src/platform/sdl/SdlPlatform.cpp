@@ -132,7 +132,8 @@ SDL_Rect blitScaled(SDL_Surface* surface, const PixelImage& source, Rect area, c
             if (bytesPerPixel == 4) {
                 std::memcpy(target, start, static_cast<std::size_t>(count) * 4);
             } else {
-                for (int x = 0; x < count; ++x) std::memcpy(target + static_cast<std::ptrdiff_t>(x) * bytesPerPixel, &start[x], bytesPerPixel);
+                for (int x = 0; x < count; ++x)
+                    std::memcpy(target + static_cast<std::ptrdiff_t>(x) * bytesPerPixel, &start[x], bytesPerPixel);
             }
         }
     }
