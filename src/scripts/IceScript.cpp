@@ -15,17 +15,13 @@ protected:
     void step() override {
         // The second exit comes out at an unexpected place: overworld room (3, 3).
         if (room(2, 4) && target(99)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 52,
-                      3, 3, "Divazudorev.mid");
-            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            returnToOverworld(52, 3, 3, "Divazudorev.mid");
             draw();
             say("Vy_Tarq.bmp", "Huh?! How did I get HERE!?");
         }
         // The exit: back onto the door of overworld room (9, 1).
         if (room(5, 5) && target(61)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 28,
-                      9, 1, "LaColord.mid");
-            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            returnToOverworld(28, 9, 1, "LaColord.mid");
             draw();
         }
     }

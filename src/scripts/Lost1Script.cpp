@@ -16,9 +16,7 @@ protected:
     void step() override {
         // The way out: overworld room (6, 6), drawn twice so that the opened Gate of Eight shows.
         if (room(4, 6) && target(61)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 6,
-                      6, 6, "Divazudorev.mid");
-            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            returnToOverworld(6, 6, 6, "Divazudorev.mid");
             draw();
             draw();
         }

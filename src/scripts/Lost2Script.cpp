@@ -16,9 +16,7 @@ protected:
     void step() override {
         // The exit: standing on cell 25 of room (1, 1).
         if (on(1, 1, 25)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 98,
-                      7, 7, "faxtown.mid");
-            loadTables("vyOverWorld.gab", "vyOverWorld.gai");
+            returnToOverworld(98, 7, 7, "faxtown.mid");
             teleport(1, 3, 82);
         }
     }

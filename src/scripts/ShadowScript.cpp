@@ -15,9 +15,7 @@ protected:
     void step() override {
         // The exit: back onto the door of overworld room (4, 1).
         if (room(3, 5) && target(105)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 83,
-                      4, 1, "A-Btower.mid");
-            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            returnToOverworld(83, 4, 1, "A-Btower.mid");
             draw();
         }
     }

@@ -15,18 +15,14 @@ protected:
     void step() override {
         // The fall: the hero lands in overworld room (5, 6).
         if (room(4, 1) && target(3)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 23,
-                      5, 6, "Divazudorev.mid");
-            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            returnToOverworld(23, 5, 6, "Divazudorev.mid");
             draw();
             say("Vy_Tarq.bmp", "...?\?!! I'm still alive! I survived!");
         }
         // The exit: back onto the sprout of overworld room (7, 6), drawn twice so that the entry
         // rules of the overworld have run when the hero sees it.
         if (room(3, 5) && target(94)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", 61,
-                      7, 6, "Divazudorev.mid");
-            loadTables("VyOverWorld.gab", "VyOverWorld.gai");
+            returnToOverworld(61, 7, 6, "Divazudorev.mid");
             draw();
             draw();
         }

@@ -12,16 +12,6 @@ constexpr Pixel Shadow = rgb(128, 128, 128);
 constexpr Pixel Dark = rgb(0, 0, 0);
 constexpr Pixel GreyText = rgb(128, 128, 128);
 
-void dottedFrame(Canvas& canvas, platform::Rect r, Pixel colour) {
-    for (int x = r.x; x < r.x + r.width; x += 2) {
-        canvas.fillRect({x, r.y, 1, 1}, colour);
-        canvas.fillRect({x, r.y + r.height - 1, 1, 1}, colour);
-    }
-    for (int y = r.y; y < r.y + r.height; y += 2) {
-        canvas.fillRect({r.x, y, 1, 1}, colour);
-        canvas.fillRect({r.x + r.width - 1, y, 1, 1}, colour);
-    }
-}
 }  // namespace
 
 void Button::setCaption(std::string caption) {
@@ -54,7 +44,7 @@ void Button::paint(Canvas& canvas) const {
         const int y = r.y + (r.height - face->height()) / 2 + face->ascent() - face->baselineInMask(caption_);
         canvas.drawMask(mask, x, y, enabled() ? Dark : GreyText);
     }
-    if (form().focusedControl() == this) dottedFrame(canvas, {r.x + 3, r.y + 3, r.width - 6, r.height - 6}, Dark);
+    if (form().focusedControl() == this) canvas.dottedFrame({r.x + 3, r.y + 3, r.width - 6, r.height - 6}, Dark);
     canvas.setClip(oldClip);
 }
 

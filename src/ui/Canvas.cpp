@@ -162,4 +162,15 @@ void Canvas::drawMask(const platform::PixelImage& mask, int x, int y, Pixel colo
     }
 }
 
+void Canvas::dottedFrame(platform::Rect r, Pixel colour) {
+    for (int x = r.x; x < r.x + r.width; x += 2) {
+        fillRect({x, r.y, 1, 1}, colour);
+        fillRect({x, r.y + r.height - 1, 1, 1}, colour);
+    }
+    for (int y = r.y; y < r.y + r.height; y += 2) {
+        fillRect({r.x, y, 1, 1}, colour);
+        fillRect({r.x + r.width - 1, y, 1, 1}, colour);
+    }
+}
+
 }  // namespace vy::ui

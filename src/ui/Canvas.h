@@ -37,6 +37,8 @@ public:
     void fillRect(platform::Rect r, Pixel colour);
     void invertRect(platform::Rect r);
     void frameRect(platform::Rect r, Pixel colour, int thickness = 1);
+    // The dotted focus rectangle: every other pixel of its four sides.
+    void dottedFrame(platform::Rect r, Pixel colour);
     void fillEllipse(platform::Rect r, Pixel colour);
     void frameEllipse(platform::Rect r, Pixel colour);
     void invertEllipse(platform::Rect r);

@@ -63,17 +63,6 @@ void arrowButton(Canvas& canvas, platform::Rect r, Pointing pointing) {
     }
 }
 
-// The dotted focus rectangle: every other pixel of its four sides.
-void focusFrame(Canvas& canvas, platform::Rect r, Pixel colour) {
-    for (int x = r.x; x < r.x + r.width; x += 2) {
-        canvas.fillRect({x, r.y, 1, 1}, colour);
-        canvas.fillRect({x, r.y + r.height - 1, 1, 1}, colour);
-    }
-    for (int y = r.y; y < r.y + r.height; y += 2) {
-        canvas.fillRect({r.x, y, 1, 1}, colour);
-        canvas.fillRect({r.x + r.width - 1, y, 1, 1}, colour);
-    }
-}
 }  // namespace
 
 void ListBox::addItem(std::string text) {
@@ -202,8 +191,8 @@ void ListBox::paint(Canvas& canvas) const {
     }
     if (form().focusedControl() == this) {
         const int focusRow = std::max(selected_, topIndex_) - topIndex_;
-        focusFrame(canvas, {inside.x, inside.y + focusRow * step, inside.width, step},
-                   selected_ >= 0 ? HighlightText : Dark);
+        canvas.dottedFrame({inside.x, inside.y + focusRow * step, inside.width, step},
+                           selected_ >= 0 ? HighlightText : Dark);
     }
     canvas.setClip(boxClip);
 
