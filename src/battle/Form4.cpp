@@ -110,6 +110,7 @@ void Form4::onLoad() {
     for (ui::ImageCell* killer : killers()) {
         killer->setPicture(app().pictures().load(folders.graphicsPath + "Vy_Missile.bmp"));
     }
+    MediaPlayer1.setPlayCount(0);  // the battle can outlast its music: it repeats
     MediaPlayer1.setFileName(folders.musicPath + "StarWarsEI.mid");
     BossHP = 1000;
     HeroHP = 20;

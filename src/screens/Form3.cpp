@@ -60,6 +60,7 @@ Form3::Form3(Game& game)
 
 void Form3::onLoad() {
     Picture1.setPicture(app().pictures().load(game_.state.folders.graphicsPath + "Vy_Tarq.bmp"));
+    MediaPlayer1.setPlayCount(0);  // the window stays until the player ends the program
     MediaPlayer1.setFileName(game_.state.folders.musicPath + "TheDarkOrchestra.mid");
 }
 
