@@ -57,10 +57,11 @@ void Application::run() {
     while (anyLoaded()) step(platform::Never, LoopKind::Outer);
 }
 
+// Nothing is presented here: code that lets events run does so many times in a row (an animation
+// pass after every cell), and the loop that runs it presents once it is done.
 void Application::doEvents() {
     while (auto event = platform_.pollEvent(context())) dispatch(*event);
     fireDueTimers();
-    presentForms();
 }
 
 void Application::waitUntil(const std::function<bool()>& done, const std::function<std::int64_t()>& wakeAt) {
