@@ -38,7 +38,7 @@ public:
     std::optional<platform::Event> waitEvent(std::int64_t deadlineMs, platform::WaitContext context) override;
     std::optional<platform::Event> pollEvent(platform::WaitContext context) override;
 
-    platform::WindowId createWindow(const platform::WindowSpec& spec) override { return inner_.createWindow(spec); }
+    platform::WindowId createWindow(const platform::WindowSpec& design) override { return inner_.createWindow(design); }
     void destroyWindow(platform::WindowId window) override { inner_.destroyWindow(window); }
     void setWindowVisible(platform::WindowId window, bool visible) override {
         inner_.setWindowVisible(window, visible);

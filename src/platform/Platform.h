@@ -89,7 +89,7 @@ public:
     // An event that is already pending, without waiting.
     virtual std::optional<Event> pollEvent(WaitContext context) = 0;
 
-    virtual WindowId createWindow(const WindowSpec& spec) = 0;
+    virtual WindowId createWindow(const WindowSpec& design) = 0;
     virtual void destroyWindow(WindowId window) = 0;
     virtual void setWindowVisible(WindowId window, bool visible) = 0;
     virtual void setWindowTitle(WindowId window, const std::string& title) = 0;

@@ -74,14 +74,14 @@ void Form::showWindow() {
     load();
     if (!loaded_) return;  // onLoad unloaded it again
     if (!window_) {
-        platform::WindowSpec spec;
-        spec.title = caption;
-        spec.width = pixelWidth();
-        spec.height = pixelHeight();
-        spec.border = border == Border::None ? platform::WindowBorder::None : platform::WindowBorder::Fixed;
-        spec.showInTaskbar = showInTaskbar;
-        window_ = app_.platform().createWindow(spec);
-        framebuffer_ = platform::PixelImage(spec.width, spec.height, backColour);
+        platform::WindowSpec design;
+        design.title = caption;
+        design.width = pixelWidth();
+        design.height = pixelHeight();
+        design.border = border == Border::None ? platform::WindowBorder::None : platform::WindowBorder::Fixed;
+        design.showInTaskbar = showInTaskbar;
+        window_ = app_.platform().createWindow(design);
+        framebuffer_ = platform::PixelImage(design.width, design.height, backColour);
         invalidateAll();
     }
     if (!focused_) {

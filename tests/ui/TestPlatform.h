@@ -67,9 +67,9 @@ public:
         if (!input_.empty() && !context.timedWait && input_.front().at <= nowMs()) return take();
         return std::nullopt;
     }
-    platform::WindowId createWindow(const platform::WindowSpec& spec) override {
-        windows.push_back(spec);
-        return HeadlessPlatform::createWindow(spec);
+    platform::WindowId createWindow(const platform::WindowSpec& design) override {
+        windows.push_back(design);
+        return HeadlessPlatform::createWindow(design);
     }
     void raiseWindow(platform::WindowId window) override { raised.push_back(window); }
     void present(platform::WindowId window, const platform::PixelImage& frame, platform::Rect dirty) override {

@@ -154,7 +154,7 @@ bool isFullscreen(SDL_Window* window) {
 
 struct SdlPlatform::State {
     struct Window {
-        WindowSpec spec;
+        WindowSpec design;
         bool visible = false;
         PixelImage frame;
         SDL_Window* os = nullptr;
@@ -203,11 +203,11 @@ struct SdlPlatform::State {
 
     void openOsWindow(Window& window) {
         Uint32 flags = SDL_WINDOW_HIDDEN;
-        if (window.spec.border == WindowBorder::None) flags |= SDL_WINDOW_BORDERLESS;
-        if (!window.spec.showInTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
-        window.os =
-            SDL_CreateWindow(window.spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, window.spec.width * scale), std::max(1, window.spec.height * scale), flags);
+        if (window.design.border == WindowBorder::None) flags |= SDL_WINDOW_BORDERLESS;
+        if (!window.design.showInTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+        window.os = SDL_CreateWindow(window.design.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(1, window.design.width * scale),
+                                     std::max(1, window.design.height * scale), flags);
         if (window.os == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         applyIcon(window.os);
         window.placement = {};
@@ -221,7 +221,7 @@ struct SdlPlatform::State {
         if (window.os == nullptr || !window.visible) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window.os);
         if (surface == nullptr) return;
-        window.placement = placementFor(surface->w, surface->h, window.spec.width, window.spec.height);
+        window.placement = placementFor(surface->w, surface->h, window.design.width, window.design.height);
         fillSurface(surface, screenBackground);
         if (!window.frame.pixels.empty()) {
             blitScaled(surface, window.frame, {0, 0, window.frame.width, window.frame.height}, window.placement, line);
@@ -233,7 +233,7 @@ struct SdlPlatform::State {
         if (window.os == nullptr || !window.visible) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window.os);
         if (surface == nullptr) return;
-        if (placementFor(surface->w, surface->h, window.spec.width, window.spec.height) != window.placement) {
+        if (placementFor(surface->w, surface->h, window.design.width, window.design.height) != window.placement) {
             redrawWindow(window);
             return;
         }
@@ -244,8 +244,8 @@ struct SdlPlatform::State {
     // Composed layout ------------------------------------------------------------------------------
 
     Rect placeOnScreen(const Window& window) const {
-        return {(screenImage.width - window.spec.width) / 2, (screenImage.height - window.spec.height) / 2,
-                window.spec.width, window.spec.height};
+        return {(screenImage.width - window.design.width) / 2, (screenImage.height - window.design.height) / 2,
+                window.design.width, window.design.height};
     }
 
     // Grows the virtual screen to hold the largest window; true when it grew.
@@ -253,8 +253,8 @@ struct SdlPlatform::State {
         int width = std::max(1, screenImage.width);
         int height = std::max(1, screenImage.height);
         for (const auto& [id, window] : windows) {
-            width = std::max(width, window.spec.width);
-            height = std::max(height, window.spec.height);
+            width = std::max(width, window.design.width);
+            height = std::max(height, window.design.height);
         }
         if (width == screenImage.width && height == screenImage.height) return false;
         screenImage = PixelImage(width, height, screenBackground);
@@ -270,7 +270,7 @@ struct SdlPlatform::State {
     void updateScreenTitle() {
         std::string title = screenTitle;
         for (const auto& [id, window] : windows) {
-            if (window.visible && !window.spec.title.empty()) title = window.spec.title;
+            if (window.visible && !window.design.title.empty()) title = window.design.title;
         }
         if (title == screenTitle) return;
         screenTitle = title;
@@ -579,11 +579,11 @@ std::optional<Event> SdlPlatform::waitEvent(std::int64_t deadlineMs, WaitContext
     }
 }
 
-WindowId SdlPlatform::createWindow(const WindowSpec& spec) {
+WindowId SdlPlatform::createWindow(const WindowSpec& design) {
     State& s = *state_;
     WindowId id = s.nextId++;
     auto& window = s.windows[id];
-    window.spec = spec;
+    window.design = design;
     if (s.composing()) {
         if (s.fitScreenToWindows()) s.redrawScreen();
     } else {
@@ -633,7 +633,7 @@ void SdlPlatform::setWindowTitle(WindowId id, const std::string& title) {
     State& s = *state_;
     auto found = s.windows.find(id);
     if (found == s.windows.end()) return;
-    found->second.spec.title = title;
+    found->second.design.title = title;
     if (found->second.os) SDL_SetWindowTitle(found->second.os, title.c_str());
     if (s.composing()) s.updateScreenTitle();
 }

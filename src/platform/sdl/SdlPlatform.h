@@ -37,7 +37,7 @@ public:
     std::optional<Event> waitEvent(std::int64_t deadlineMs, WaitContext context) override;
     std::optional<Event> pollEvent(WaitContext context) override;
 
-    WindowId createWindow(const WindowSpec& spec) override;
+    WindowId createWindow(const WindowSpec& design) override;
     void destroyWindow(WindowId window) override;
     void setWindowVisible(WindowId window, bool visible) override;
     void setWindowTitle(WindowId window, const std::string& title) override;

@@ -261,10 +261,10 @@ struct SdlSound::State {
 
     std::shared_ptr<const std::vector<float>> decodeWave(const std::string& path) {
         if (auto found = waves.find(path); found != waves.end()) return found->second;
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wave;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+        if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) == nullptr) {
             if (reportedWaves.insert(path).second) {
                 std::cerr << "veyrune: " << path << ": cannot play this WAVE file (" << SDL_GetError() << ")\n";
             }
@@ -272,7 +272,7 @@ struct SdlSound::State {
         }
         SDL_AudioCVT conversion;
         const int needed =
-            SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, SampleRate);
+            SDL_BuildAudioCVT(&conversion, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 2, SampleRate);
         if (needed < 0) {
             SDL_FreeWAV(buffer);
             if (reportedWaves.insert(path).second) {
