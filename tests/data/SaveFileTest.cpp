@@ -7,9 +7,12 @@
 
 #include "TempFolder.h"
 #include "base/FileError.h"
+#include "support/FileFaults.h"
 
 namespace vy::data {
 namespace {
+
+using test::faultOf;
 
 std::vector<std::string> texts(const List& list) {
     std::vector<std::string> result;
@@ -35,17 +38,6 @@ SaveData smallSave() {
 const std::string SmallSaveBytes =
     "Compatible\r\n 9 \r\n 10 \r\n 60 \r\n\"/game/Music/faxtown.mid\"\r\n"
     " 0 \r\n 1 \r\n1\r\nXXXXX\r\n 0 \r\nXXXXX\r\n\"Magic Water\"\r\n\"Key, rusty\"\r\n\"XXXXX\"\r\n";
-
-template <typename Action>
-FileError faultOf(Action action) {
-    try {
-        action();
-    } catch (const FileError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no FileError";
-    return FileError("", 0, "");
-}
 
 TEST(SaveFile, WritesTheGamesFormat) {
     test::TempFolder folder;

@@ -4,21 +4,12 @@
 
 #include "TempFolder.h"
 #include "base/FileError.h"
+#include "support/FileFaults.h"
 
 namespace vy::data {
 namespace {
 
-// Runs action, which must throw FileError, and gives it back.
-template <typename Action>
-FileError faultOf(Action action) {
-    try {
-        action();
-    } catch (const FileError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no FileError";
-    return FileError("", 0, "");
-}
+using test::faultOf;
 
 TEST(WorldFiles, RowsReplaceTheList) {
     test::TempFolder folder;

@@ -18,6 +18,7 @@
 #include "engine/Game.h"
 #include "game/screens_Rig.h"
 #include "state/GameState.h"
+#include "support/TraceLines.h"
 #include "ui/Application.h"
 #include "ui/TestPlatform.h"
 #include "ui/VirtualKeys.h"
@@ -121,14 +122,7 @@ struct EngineRig {
 
     // Trace lines that contain every one of the given pieces.
     std::vector<std::string> traced(const std::vector<std::string>& pieces) const {
-        std::vector<std::string> found;
-        std::istringstream lines(traceLines.str());
-        for (std::string line; std::getline(lines, line);) {
-            bool all = true;
-            for (const std::string& piece : pieces) all = all && line.find(piece) != std::string::npos;
-            if (all) found.push_back(line);
-        }
-        return found;
+        return linesContaining(traceLines.str(), pieces);
     }
 
     // Runs the application loop for a while of virtual time.

@@ -150,12 +150,7 @@ struct WorldsRig {
     char wall(int x, int y, int tileX, int tileY) const { return code(state.wallRows, x, y, tileX, tileY); }
 
     std::vector<std::string> traced(const std::string& piece) const {
-        std::vector<std::string> found;
-        std::istringstream lines(traceLines.str());
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find(piece) != std::string::npos) found.push_back(line);
-        }
-        return found;
+        return linesContaining(traceLines.str(), {piece});
     }
 
 private:
