@@ -8,6 +8,7 @@
 #include "data/SaveFile.h"
 #include "data/TextOps.h"
 #include "data/WorldFiles.h"
+#include "state/StoryFlags.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
 #include "ui/VirtualKeys.h"
@@ -264,7 +265,8 @@ void FrmGame::PlaceHero(int cell) {
 // Music.
 
 void FrmGame::PlayMusic(std::string path) {
-    if (path == musicPath() + "dq2world2.mid" && state().flags.item(31) == 1) path = musicPath() + "Divazudorev.mid";
+    if (path == musicPath() + "dq2world2.mid" && state().flags.item(story::flags::GateOfTwoOpen) == 1)
+        path = musicPath() + "Divazudorev.mid";
     if (upper(MediaPlayer1.fileName()) != upper(path)) MediaPlayer1.setFileName(path);
 }
 
@@ -486,8 +488,8 @@ void FrmGame::onKeyDown(int KeyCode, int Shift) {
 
     if (!Unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(Off);
 
-    const bool northRunKey =
-        (s.flags.item(5) == 0 && KeyCode == ui::vk::Down) || KeyCode == ui::vk::Right || KeyCode == ui::vk::Left;
+    const bool northRunKey = (s.flags.item(story::flags::StraightRunDone) == 0 && KeyCode == ui::vk::Down) ||
+                             KeyCode == ui::vk::Right || KeyCode == ui::vk::Left;
     if (northRunKey && s.mapPosX == 8 && s.mapPosY >= 3 && s.mapPosY <= 7) {
         s.northRunArmed = Off;
         ChangePicture(8, 8, 4, 5, "V", "");
@@ -514,7 +516,8 @@ void FrmGame::hotKey(int KeyCode) {
             break;
         case 'L': {
             const std::string world = upper(s.worldName);
-            if (debug || (s.flags2.item(36) == 1 && world != "VYLOST1" && world != "VYLOST2")) toggleLens();
+            if (debug || (s.flags2.item(story::flags2::CarriesLens) == 1 && world != "VYLOST1" && world != "VYLOST2"))
+                toggleLens();
             break;
         }
         case 'G':
@@ -920,8 +923,9 @@ void FrmGame::LoadGame(int slot) {
     DrawMap();
 
     bool secondCrystals = true;
-    for (int k = 37; k <= 44; ++k) secondCrystals = secondCrystals && s.flags2.item(k) == 1;
-    if (AtPosition(9, 10, 0) && secondCrystals && s.flags2.item(45) == 0) {
+    for (int k = story::flags2::FirstSecondCrystal; k <= story::flags2::LastSecondCrystal; ++k)
+        secondCrystals = secondCrystals && s.flags2.item(k) == 1;
+    if (AtPosition(9, 10, 0) && secondCrystals && s.flags2.item(story::flags2::LostCrystal) == 0) {
         ChangePicture(9, 10, 11, 4, "J", "YES");
         ChangePicture(9, 10, 11, 10, "J", "YES");
         ChangePicture(9, 10, 6, 1, "G", "NO");

@@ -3,12 +3,12 @@
 // him, and the game ends in the credits window.
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
+#include "state/StoryFlags.h"
 
 namespace vy {
 
 namespace {
 
-constexpr int RedSword = 47;   // Flags2: the hero carries the red sword
 constexpr int BeastCell = 94;  // where the beast notices the hero in room (1, 1)
 
 class Boss : public WorldScript {
@@ -22,7 +22,7 @@ protected:
     }
 
     void step() override {
-        if (flag2(RedSword) == 0) {
+        if (flag2(story::flags2::RedSword) == 0) {
             if (on(1, 1, BeastCell)) rescueEnding();
         } else if (on(1, 1, BeastCell) && state().dragonSlain == Off) {
             slayTheBeast();

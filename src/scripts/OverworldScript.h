@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "scripts/OverworldStory.h"
 #include "scripts/WorldScript.h"
+#include "state/StoryFlags.h"
 
 namespace vy::overworld {
 

@@ -3,37 +3,17 @@
 // cells the map lets him walk on, and every trigger fires where and when the story says. What the
 // other worlds would do (crystals, the Magic Water, the other half of the Lava Token) the test does
 // at the moment the hero comes back from them, as their exits would.
-#include <deque>
-#include <filesystem>
-#include <map>
-#include <set>
-#include <tuple>
-
-#include "data/DataReader.h"
-#include "data/TextOps.h"
-#include "game/overworld_script_Rig.h"
+#include "game/StoryWalkRig.h"
 
 namespace vy::test {
 namespace {
 
 using Story = std::vector<std::string>;
-using ui::vk::Down;
-using ui::vk::Left;
-using ui::vk::Right;
-using ui::vk::Up;
-
-struct Place {
-    int x, y, cell;
-    bool operator==(const Place&) const = default;
-    friend bool operator<(const Place& a, const Place& b) {
-        return std::tie(a.x, a.y, a.cell) < std::tie(b.x, b.y, b.cell);
-    }
-};
 
 // Where the hero must not step on his way, because walking onto or against it starts something:
 // the cells that an overworld trigger watches. Passages, orbs and the sword are left out: they are
 // walls until their trigger has fired, and floor that fires nothing afterwards.
-const std::set<Place> triggerCells{
+const std::set<Place> overworldTriggerCells{
     {6, 4, 17},   {6, 7, 105},  {8, 8, 76},   {8, 3, 16},  {10, 3, 18},  {10, 10, 61}, {6, 8, 42},  {9, 3, 19},
     {8, 8, 48},   {7, 3, 68},   {7, 3, 14},   {10, 7, 63}, {10, 1, 65},  {2, 8, 60},   {10, 1, 57}, {4, 2, 43},
     {10, 1, 17},  {10, 4, 106}, {6, 8, 86},   {6, 6, 81},  {6, 6, 72},   {6, 6, 85},   {6, 6, 76},  {6, 6, 48},
@@ -41,134 +21,6 @@ const std::set<Place> triggerCells{
     {4, 7, 107},  {8, 9, 113},  {10, 1, 105}, {9, 1, 28},  {9, 9, 39},   {1, 3, 71},   {1, 3, 82},  {7, 2, 97},
     {8, 10, 101}, {7, 2, 27},   {7, 2, 28},   {7, 6, 64},  {10, 2, 109}, {8, 2, 40},   {7, 6, 61},  {7, 10, 28},
     {3, 10, 81},  {4, 1, 83},   {7, 2, 60},   {8, 10, 30}, {5, 10, 6},   {5, 10, 33},  {5, 10, 56}, {5, 10, 99},
-};
-
-// The shipped worlds in the program folder, with a plain picture for every picture they name.
-struct ShippedRig : OverworldRig {
-    ShippedRig() {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(VY_TEST_DIR "/../../content/worlds")) {
-            const std::string name = entry.path().filename().string();
-            if (name == "CMakeLists.txt" || name == "README.md") continue;
-            for (const auto& old : fs::directory_iterator(folder.file("Data"))) {
-                if (data::upper(old.path().filename().string()) == data::upper(name)) fs::remove(old.path());
-            }
-            fs::copy_file(entry.path(), folder.file("Data/" + name));
-            if (entry.path().extension() == ".bid") {
-                data::DataReader reader(entry.path().string());
-                while (reader.next()) {
-                    if (auto picture = reader.next()) folder.write("Graphics/" + *picture, bmpBytes(33, 33));
-                }
-            }
-        }
-        // The Darkness portal's way out.
-        comeBack(98, 7, 7, "faxtown.mid");
-        frm.Teleport(7, 7, 98);
-    }
-
-    // Another world's exit: the overworld's files with a start place and music, then a drawing. What
-    // the hero last walked against was in that world.
-    void comeBack(int cell, int x, int y, const std::string& music) {
-        state.targetCell = 0;
-        frm.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid",
-                      cell, x, y, music);
-        frm.LoadWorldTables("VyOverWorld.gab", "VyOverWorld.gai", "Scripts.aid");
-        frm.DrawMap();
-    }
-
-    Place here() const { return {state.mapPosX, state.mapPosY, state.index}; }
-
-    // Whether the hero may stand on a cell: the view's wall codes for the room on screen, the
-    // world's wall rows for the others (which is how they will be drawn).
-    bool open(const Place& p) const {
-        if (p.x == state.mapPosX && p.y == state.mapPosY) return frm.Map(p.cell).tag() == "0";
-        if (!frm.roomExists(p.x, p.y)) return false;
-        const int r = p.y * 11 + (p.cell - 1) / 11 + 1 - 11;
-        const auto c = static_cast<std::size_t>(p.x * 11 + (p.cell - 1) % 11 - 11);
-        return state.wallRows.text(r).at(c) == '0';
-    }
-
-    // Where one key takes the hero from a cell, if it can.
-    std::optional<Place> next(const Place& p, int key) const {
-        Place to = p;
-        const int column = (p.cell - 1) % 11, row = (p.cell - 1) / 11;
-        if (key == Up) row == 0 ? (--to.y, to.cell += 110) : to.cell -= 11;
-        if (key == Down) row == 10 ? (++to.y, to.cell -= 110) : to.cell += 11;
-        if (key == Left) column == 0 ? (--to.x, to.cell += 10) : to.cell -= 1;
-        if (key == Right) column == 10 ? (++to.x, to.cell -= 10) : to.cell += 1;
-        if (!open(to)) return std::nullopt;
-        return to;
-    }
-
-    // The keys of the shortest way over open cells, around every trigger's cell but the goal's;
-    // empty when there is none (or when the hero is there).
-    std::vector<int> way(const Place& goal) const {
-        std::map<Place, std::pair<Place, int>> cameFrom;
-        std::deque<Place> queue{here()};
-        cameFrom[here()] = {here(), 0};
-        while (!queue.empty() && !cameFrom.contains(goal)) {
-            const Place p = queue.front();
-            queue.pop_front();
-            for (int key : {Up, Down, Left, Right}) {
-                const std::optional<Place> to = next(p, key);
-                if (!to || cameFrom.contains(*to) || (triggerCells.contains(*to) && *to != goal)) continue;
-                cameFrom[*to] = {p, key};
-                queue.push_back(*to);
-            }
-        }
-        std::vector<int> keys;
-        if (!cameFrom.contains(goal)) return keys;
-        for (Place p = goal; p != here(); p = cameFrom.at(p).first) keys.insert(keys.begin(), cameFrom.at(p).second);
-        return keys;
-    }
-
-    // Walks there. Every drawing re-applies the story to the other rooms' tables, so the way is
-    // found again in each new room.
-    bool walkTo(const Place& goal) {
-        while (!(here() == goal)) {
-            const std::vector<int> keys = way(goal);
-            if (keys.empty()) {
-                ADD_FAILURE() << "no way from room (" << here().x << ", " << here().y << ") cell " << here().cell
-                              << " to room (" << goal.x << ", " << goal.y << ") cell " << goal.cell;
-                return false;
-            }
-            for (int key : keys) {
-                const Place before = here();
-                press(key);
-                if (state.worldName != "VYOVERWORLD" || here() == before) {
-                    ADD_FAILURE() << "stopped in room (" << here().x << ", " << here().y << ") cell " << here().cell
-                                  << " of " << state.worldName << " on the way to room (" << goal.x << ", " << goal.y
-                                  << ") cell " << goal.cell;
-                    return false;
-                }
-                if (here().x != before.x || here().y != before.y) break;
-            }
-        }
-        return true;
-    }
-
-    // Walks up to a cell of a room and then against it (or onto it), from a side that can be
-    // reached; the story is read from that last key on.
-    bool touch(int x, int y, int cell) {
-        for (bool redrawn : {false, true}) {
-            if (redrawn) press(ui::vk::Enter);
-            for (int key : {Up, Down, Left, Right}) {
-                const int from = cell + (key == Up ? 11 : key == Down ? -11 : key == Left ? 1 : -1);
-                if (from < 1 || from > 121 || (key == Left && cell % 11 == 0) || (key == Right && cell % 11 == 1)) {
-                    continue;
-                }
-                const Place start{x, y, from};
-                if (!(here() == start) && (!open(start) || way(start).empty())) continue;
-                if (!walkTo(start)) return false;
-                traceLines.str("");
-                press(key);
-                return state.targetCell == cell;
-            }
-        }
-        ADD_FAILURE() << "no way from room (" << here().x << ", " << here().y << ") cell " << here().cell
-                      << " to the cells around cell " << cell << " of room (" << x << ", " << y << ")";
-        return false;
-    }
 };
 
 // What a trigger did comes last: a message point of the map may speak first, as the hero walks
@@ -185,7 +37,8 @@ struct ShippedRig : OverworldRig {
 }
 
 TEST(OverworldStoryWalk, EveryTriggerFiresInItsOrder) {
-    ShippedRig rig;
+    StoryWalkRig rig;
+    rig.avoid = overworldTriggerCells;
     ASSERT_TRUE(rig.frm.AtPosition(7, 7, 98));
     auto story = [&rig] { return rig.story({"scene", "said", "box", "world"}); };
 

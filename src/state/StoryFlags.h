@@ -1,6 +1,8 @@
 #pragma once
-// The positions of the story lists that the overworld reads and writes, by what they mean when they
-// hold 1. The lists themselves stay 1-based lists of values (GameState::flags and ::flags2).
+// The positions of the story lists, by what they mean when they hold 1, for every world's script,
+// the game window and the tools. The lists themselves stay 1-based lists of values
+// (GameState::flags and ::flags2). A position that several worlds share is named once, where the
+// world that sets it is; each world's own positions have a block of their own.
 namespace vy::story {
 
 // Positions of Flags.
@@ -17,7 +19,7 @@ constexpr int WireAConnected = 18;        // in room (5, 1) of the World of Elec
 constexpr int ElectricCrystalTaken = 28;  // in the World of Electricity
 constexpr int ElectricSocket = 29;        // socket "W"
 constexpr int PassageAOpen = 30;          // room (10, 1)
-constexpr int GateOfTwoOpen = 31;
+constexpr int GateOfTwoOpen = 31;         // the overworld's music changes with it
 constexpr int WallKeyFound = 32;
 constexpr int PassageDOpen = 33;     // room (10, 1)
 constexpr int PassageEOpen = 34;     // room (10, 1), opened with the Wall Key
@@ -66,9 +68,39 @@ constexpr int FirstGoldOrb = 31;        // gold orbs 1 to 5 are 31 to 35
 constexpr int FirstSecondCrystal = 37;  // the second crystals of Water, Electricity, Ice, Fire,
 constexpr int LastSecondCrystal = 44;   // the Sky, the Dead, Storms and Shadows: 37 to 44
 constexpr int ShadowSecondCrystal = 44;
+constexpr int CarriesLens = 36;  // the Lens of Truth, which the L key turns on and off
 constexpr int LostCrystal = 45;
 constexpr int TurboCrystal = 46;
 constexpr int RedSword = 47;
 }  // namespace flags2
+
+// Each themed world's own positions, one block per world (the shared ones stay above).
+
+// The World of Water.
+namespace water {}  // namespace water
+
+// The World of Electricity.
+namespace electric {}  // namespace electric
+
+// The World of Ice.
+namespace ice {}  // namespace ice
+
+// The World of Fire.
+namespace fire {}  // namespace fire
+
+// The World of the Sky.
+namespace sky {}  // namespace sky
+
+// The World of the Dead.
+namespace dead {}  // namespace dead
+
+// The World of Storms.
+namespace storm {}  // namespace storm
+
+// The World of Shadows.
+namespace shadow {}  // namespace shadow
+
+// The lost levels.
+namespace lost {}  // namespace lost
 
 }  // namespace vy::story
