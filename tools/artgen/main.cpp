@@ -76,11 +76,18 @@ int main(int argc, char** argv) {
     }
     try {
         ArtBook book;
+        // The master palette first; a world may keep its own colours and subset in a palette file
+        // of its own, read after it.
         book.addPalette((artFolder / "palettes.pal").string(), readFile(artFolder / "palettes.pal"));
-        std::vector<fs::path> sources;
-        for (const auto& entry : fs::directory_iterator(artFolder))
+        std::vector<fs::path> sources, palettes;
+        for (const auto& entry : fs::directory_iterator(artFolder)) {
             if (entry.path().extension() == ".art") sources.push_back(entry.path());
+            if (entry.path().extension() == ".pal" && entry.path().filename() != "palettes.pal")
+                palettes.push_back(entry.path());
+        }
         std::sort(sources.begin(), sources.end());
+        std::sort(palettes.begin(), palettes.end());
+        for (const auto& palette : palettes) book.addPalette(palette.string(), readFile(palette));
         for (const auto& source : sources) book.addSource(source.string(), readFile(source));
 
         Renderer renderer(book);
