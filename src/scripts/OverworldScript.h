@@ -10,12 +10,7 @@
 
 namespace vy::overworld {
 
-// One ChangePicture call; an empty code or wall leaves that part of the tile as it is.
-struct TileChange {
-    int xRoom, yRoom, xTile, yTile;
-    const char* code;
-    const char* wall;
-};
+using vy::TileChange;
 
 // The data files that make up a world, in the order LoadWorld and LoadWorldTables take them.
 struct WorldFiles {
@@ -65,12 +60,6 @@ public:
     using WorldScript::WorldScript;
 
 protected:
-    using WorldScript::change;
-    void change(const TileChange& c) { change(c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall); }
-    void apply(std::span<const TileChange> changes) {
-        for (const TileChange& c : changes) change(c);
-    }
-
     // Each line in turn, each waited for.
     void talk(std::span<const Line> lines) {
         for (const Line& line : lines) say(line.portrait, line.text);

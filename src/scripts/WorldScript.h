@@ -13,10 +13,12 @@
 //
 // Flag tests compare values so that the number 1 and the text "1" are equal (after a load every
 // flag is text).
+#include <span>
 #include <string>
 
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
+#include "scripts/TileChange.h"
 #include "state/GameState.h"
 
 namespace vy {
@@ -63,6 +65,11 @@ protected:
     // --- Tiles. ---
     // ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall): wall "YES", "NO" or {} to keep it.
     void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, const std::string& wall = {});
+    void change(const TileChange& c) { change(c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall); }
+    // Each change of a table in turn.
+    void apply(std::span<const TileChange> changes) {
+        for (const TileChange& c : changes) change(c);
+    }
     // The picture code of a tile as it stands now ('\0' when the world has no such tile).
     char tile(int xRoom, int yRoom, int xTile, int yTile) const;
     // The wall code of a tile as it stands now ('\0' when the world has no such tile).
