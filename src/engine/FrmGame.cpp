@@ -89,7 +89,9 @@ FrmGame::FrmGame(Game& game)
     backColour = ui::rgb(0, 0, 0);
 
     imgHero.setKind(ui::ShapeKind::Circle);
-    imgHero.setBorderColour(ui::rgb(255, 255, 255));
+    // A bright fill in a dark ring: on every floor, light or dark, one of them stands out.
+    imgHero.setBorderColour(ui::rgb(26, 20, 32));
+    imgHero.setBorderWidth(3);
     imgHero.setFillColour(ui::rgb(255, 176, 32));
     imgHero.setFilled(true);
     imgHero.move(cellLeft(61), cellTop(61), CellSize, CellSize);

@@ -231,6 +231,8 @@ public:
     void setFillColour(Pixel colour);
     bool filled() const { return filled_; }  // solid fill, or transparent inside
     void setFilled(bool filled);
+    int borderWidth() const { return borderWidth_; }  // in pixels, drawn inwards
+    void setBorderWidth(int width);
     DrawMode drawMode() const { return drawMode_; }
     void setDrawMode(DrawMode mode);
     void paint(Canvas& canvas) const override;
@@ -241,6 +243,7 @@ private:
     Pixel borderColour_ = rgb(0, 0, 0);
     Pixel fillColour_ = rgb(0, 0, 0);
     bool filled_ = false;
+    int borderWidth_ = 1;
     DrawMode drawMode_ = DrawMode::Normal;
 };
 

@@ -29,6 +29,13 @@ void Shape::setFilled(bool filled) {
     invalidate();
 }
 
+void Shape::setBorderWidth(int width) {
+    width = std::max(width, 1);
+    if (width == borderWidth_) return;
+    borderWidth_ = width;
+    invalidate();
+}
+
 void Shape::setDrawMode(DrawMode mode) {
     if (mode == drawMode_) return;
     drawMode_ = mode;
@@ -52,6 +59,22 @@ void Shape::paint(Canvas& canvas) const {
             return;
         case DrawMode::Normal:
             break;
+    }
+    if (borderWidth_ > 1) {
+        // A wide border: the whole shape in the border's colour, the inside drawn over it.
+        const platform::Rect inside{area.x + borderWidth_, area.y + borderWidth_, area.width - 2 * borderWidth_,
+                                    area.height - 2 * borderWidth_};
+        if (filled_) {
+            circle ? canvas.fillEllipse(area, borderColour_) : canvas.fillRect(area, borderColour_);
+            if (inside.width > 0 && inside.height > 0)
+                circle ? canvas.fillEllipse(inside, fillColour_) : canvas.fillRect(inside, fillColour_);
+            return;
+        }
+        for (int k = 0; k < borderWidth_ && 2 * k < std::min(area.width, area.height); ++k) {
+            const platform::Rect ring{area.x + k, area.y + k, area.width - 2 * k, area.height - 2 * k};
+            circle ? canvas.frameEllipse(ring, borderColour_) : canvas.frameRect(ring, borderColour_);
+        }
+        return;
     }
     if (filled_) circle ? canvas.fillEllipse(area, fillColour_) : canvas.fillRect(area, fillColour_);
     circle ? canvas.frameEllipse(area, borderColour_) : canvas.frameRect(area, borderColour_);

@@ -82,6 +82,13 @@ TEST_F(RenderTest, NormalShapesHaveABorderAndAnOptionalFill) {
     shape.setKind(ui::ShapeKind::Circle);
     EXPECT_EQ(at(20, 10), rgb(255, 255, 255)) << "top of the ring";
     EXPECT_EQ(at(11, 11), Red) << "outside the circle";
+    // A border three pixels wide, drawn inwards, filled or not.
+    shape.setBorderWidth(3);
+    EXPECT_EQ(at(20, 12), rgb(255, 255, 255)) << "third pixel of the ring";
+    EXPECT_EQ(at(20, 13), rgb(0, 0, 255)) << "inside the ring";
+    shape.setFilled(false);
+    EXPECT_EQ(at(20, 12), rgb(255, 255, 255));
+    EXPECT_EQ(at(20, 20), Back);
 }
 
 TEST_F(RenderTest, ImageCellIsClippedToItsPlaceAndFramedWhenBordered) {
