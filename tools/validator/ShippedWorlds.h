@@ -11,6 +11,8 @@ WorldCheck darknessTables();
 WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
+WorldCheck lost1Tables();
+WorldCheck lost2Tables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
