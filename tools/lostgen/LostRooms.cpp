@@ -8,7 +8,8 @@ namespace vy::lostgen {
 // west rooms with the door and marks four to eight; and in the south-east the way to the crystal.
 //   1 floor, H tiled floor, 2 wall, 3 a wall that a switch opens, 4 floor switch, J the door's
 //   shutting plate, 6 teleport cell, 7 lock stone, 8 9 A the lock's marked stones, B a carved sign,
-//   C the shut door, E the seal, F the humming stone, G the Lost Crystal, O to V the eight marks.
+//   C the shut door, E the seal, F the humming stone, G the Lost Crystal, O to V the eight marks,
+//   W a dark rune in the level's outer wall that a mark beside it lights.
 Level firstLostLevel() {
     Level level{"VyLost1", 6, 6, {}, {}};
     level.pictures = {
@@ -22,7 +23,7 @@ Level firstLostLevel() {
         {'M', "Lo_Opened.bmp", false},       {'N', "Lo_Mark.bmp", false},         {'O', "Lo_Trail1.bmp", false},
         {'P', "Lo_Trail2.bmp", false},       {'Q', "Lo_Trail3.bmp", false},       {'R', "Lo_Trail4.bmp", false},
         {'S', "Lo_Trail5.bmp", false},       {'T', "Lo_Trail6.bmp", false},       {'U', "Lo_Trail7.bmp", false},
-        {'V', "Lo_Trail8.bmp", false},
+        {'V', "Lo_Trail8.bmp", false},       {'W', "Lo_Niche.bmp", true},
     };
     // clang-format off
     level.rooms = {
@@ -148,9 +149,9 @@ Level firstLostLevel() {
         {1, 3, {"22222B22222",
                 "22221112222",
                 "22211S11222",
-                "11111111111",
-                "1R1111111T1",
-                "11111111111",
+                "W1111111111",
+                "2R1111111T1",
+                "W1111111111",
                 "22111111122",
                 "22211111222",
                 "22221112222",
@@ -242,7 +243,7 @@ Level firstLostLevel() {
                 "22111111122",
                 "21111111112",
                 "2O111P111Q2",
-                "21111111111",
+                "2111111111W",
                 "22111111122",
                 "22222223222",
                 "22222223222",

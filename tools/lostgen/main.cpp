@@ -59,6 +59,15 @@ void writeLevel(const Level& level, const std::string& folder) {
                 static_cast<std::size_t>((room.x - 1) * Side), Side, row);
         }
     }
+    // Nothing stops a step off the level's outer edge, so its border is wall all round.
+    for (std::size_t r = 0; r < tiles.size(); ++r) {
+        for (std::size_t c = 0; c < width; ++c) {
+            const bool border = r == 0 || c == 0 || r + 1 == tiles.size() || c + 1 == width;
+            if (border && !wallOf.at(tiles[r][c]))
+                throw std::runtime_error(std::string(level.base) + ": row " + std::to_string(r + 1) + " column " +
+                                         std::to_string(c + 1) + " is floor on the level's outer edge");
+        }
+    }
     std::vector<std::string> walls;
     for (const std::string& row : tiles) {
         std::string w;
