@@ -108,7 +108,7 @@ constexpr TileChange doorShuts{1, 5, 7, 4, "M", "YES"};
 constexpr int LockRoomX = 4, LockRoomY = 2;
 constexpr int LockWakeRoomX = 5, LockWakeRoomY = 4;
 constexpr int LockFirst = 39, LockSecond = 19, LockThird = 13;
-constexpr std::array lockResetCells{14, 16, 17, 20, 35, 36, 38, 41, 42};
+inline constexpr std::array lockResetCells{14, 16, 17, 20, 35, 36, 38, 41, 42};
 
 // The straight run east: armed in room (3, 5), rewarded on reaching room (6, 5).
 constexpr int RunStartX = 3, RunStartY = 5;
