@@ -65,7 +65,8 @@ protected:
     // --- Tiles. ---
     // ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall): wall "YES", "NO" or {} to keep it.
     void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, const std::string& wall = {});
-    void change(const TileChange& c) { change(c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall); }
+    void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, WallChange wall);
+    void change(const TileChange& c) { window().ChangePicture(c); }
     // Each change of a table in turn.
     void apply(std::span<const TileChange> changes) {
         for (const TileChange& c : changes) change(c);

@@ -17,6 +17,7 @@
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
 #include "game/screens_Rig.h"
+#include "scripts/RunWorldScript.h"
 #include "state/GameState.h"
 #include "support/TraceLines.h"
 #include "ui/Application.h"
@@ -85,6 +86,7 @@ struct EngineRig {
         game.frmGame = &frm;
         game.frmInventory = &inventory;
         wireTransmission(game, transmission);
+        wireWorldScripts(game);
         game.runWorldScript = [this](int mode) {
             scriptRuns.push_back({mode, state.mapPosX, state.mapPosY, state.index});
         };
