@@ -23,8 +23,8 @@ protected:
     void entry() override {
         playRoomMusic();
 
-        if (flag(TurboEyeFilled) == 1) change(2, 2, 6, 5, "f");
-        if (flag(LostEyeFilled) == 1) change(2, 2, 4, 5, "e");
+        if (flag(TurboEyeFilled) == 1) change(turboEyeFilled);
+        if (flag(LostEyeFilled) == 1) change(lostEyeFilled);
         if (flag(SkullPathOpen) == 1) apply(skullPath);
         if (flag(TrapSprung) == 1) apply(trapWalls);
         if (flag(LeafTaken) == 1) setMessagePoint(6, "68a701");  // the lone tree has nothing more to say
@@ -37,17 +37,15 @@ protected:
         }
         if (flag(WaterTokenTaken) == 1) {
             for (int point = 15; point <= 24; ++point) setMessagePointActive(point, '0');
-            change(9, 3, 10, 7, "P", "NO");
-            change(9, 3, 11, 7, "P", "NO");
+            apply(waterTokenBridge);
         }
         if (flag2(WaterCrystal) == 1) {
-            change(10, 4, 7, 10, "B", "YES");  // Vuveda's sign
-            for (auto [x, y] : {RoomAt{2, 2}, RoomAt{3, 2}, RoomAt{2, 3}, RoomAt{3, 3}}) change(7, 3, x, y, "H", "NO");
+            apply(vuvedasSignStands);
+            apply(ruinsOpen);
             setMessagePoint(25, "73E600");
         }
         if (flag2(CarriesLavaTokenHalfA) == 1 && flag2(CarriesLavaTokenHalfB) == 1) {
-            change(10, 7, 8, 8, "", "NO");
-            change(10, 7, 8, 7, "", "NO");
+            apply(lavaCrossing);
         }
         if (flag(waterSocket.filled) == 1) change(waterSocket.fill);
         if (flag(electricSocket.filled) == 1) change(electricSocket.fill);
@@ -61,7 +59,7 @@ protected:
         if (open(passageB)) showOpen(passageB);
         // Seven crystals open the way in room (2, 9); the Shadow Crystal is not needed.
         if (allHeld({WaterCrystal, ElectricCrystal, IceCrystal, FireCrystal, DeathCrystal, StormCrystal, SkyCrystal})) {
-            change(2, 9, 1, 9, "4", "NO");
+            apply(mountainOpens);
         }
         if (flag(shadowSocket.filled) == 1) change(shadowSocket.fill);
     }
@@ -175,7 +173,7 @@ protected:
 
         // 31. The skull's second eye; filling both eyes ends this half's run.
         if (room(2, 2) && target(83) && flag2(TurboCrystal) == 1 && flag(TurboEyeFilled) == 0) {
-            change(2, 2, 6, 5, "f");
+            change(turboEyeFilled);
             draw();
             scene(7);
             setFlag(TurboEyeFilled);
@@ -188,7 +186,7 @@ protected:
 
         // 32. The skull's first eye.
         if (room(2, 2) && target(81) && flag2(LostCrystal) == 1 && flag(LostEyeFilled) == 0) {
-            change(2, 2, 4, 5, "e");
+            change(lostEyeFilled);
             draw();
             scene(7);
             setFlag(LostEyeFilled);

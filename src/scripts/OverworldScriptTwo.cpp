@@ -21,29 +21,23 @@ public:
 protected:
     void entry() override {
         if (flag2(RedSword) == 1) apply(swordTaken);
-        if (flag2(SkyCrystal) == 1) change(3, 4, 3, 11, "8", "NO");
-        if (flag(BendBlockSetIn) == 1) change(7, 2, 5, 6, "\\");
-        if (flag2(FirstGoldOrb + 3) == 1) change(6, 2, 2, 2, "8", "NO");
+        if (flag2(SkyCrystal) == 1) apply(rubbleCleared);
+        if (flag(BendBlockSetIn) == 1) change(bendBlockSetIn);
+        if (flag2(GoldOrb4) == 1) change(fourthOrbTaken);
         for (const DisplayPlace& place : crystalDisplay) {
             if (flag2(place.crystal) == 1) change(place.shown);
         }
-        if (allSecondCrystals()) {
-            change(6, 4, 6, 7, "5", "NO");
-            change(6, 4, 6, 3, "5", "NO");
-        }
+        if (allSecondCrystals()) apply(displayDoorsOpen);
         if (flag(gateOfTwo.opened) == 1) showOpen(gateOfTwo);
-        if (flag(ElectricCrystalTaken) == 1 && flag(WaterTokenTaken) == 1) change(10, 8, 8, 2, "B", "YES");
+        if (flag(ElectricCrystalTaken) == 1 && flag(WaterTokenTaken) == 1) apply(vuvedasStall);
         if (open(passageD)) showOpen(passageD);
         if (open(passageE)) showOpen(passageE);
         if (flag(ZuzaFreed) == 1) apply(zuzaFree);
-        if (flag(BendBlockTaken) == 1) change(8, 10, 8, 3, "8", "NO");
+        if (flag(BendBlockTaken) == 1) change(bendBlockTaken);
         // With the Fire Crystal Zuza has gone to the vine.
-        if (flag2(FireCrystal) == 1) {
-            change(7, 6, 9, 6, "Y", "YES");
-            change(7, 2, 6, 3, "8", "NO");
-        }
+        if (flag2(FireCrystal) == 1) apply(zuzaAtTheVine);
         if (room(5, 10)) setUpPicturePuzzle();
-        if (flag(PicturePuzzleSolved) == 1) change(5, 10, 11, 6, "8", "NO");
+        if (flag(PicturePuzzleSolved) == 1) apply(puzzleGateOpens);
         if (flag(gateOfEight.opened) == 1) showOpen(gateOfEight);
         showGoldOrbs();
     }
@@ -87,7 +81,7 @@ protected:
 
         // 12. The Turbo Level's door opens the entrance tile, every time.
         if (room(1, 3) && target(82) && flag2(ShadowSecondCrystal) == 1) {
-            change(1, 3, 5, 7, "7", "NO");
+            apply(turboDoorOpens);
             draw();
             scene(7);
         }
@@ -168,7 +162,7 @@ protected:
         // 29. The Bend Block is set into the laser's path; the hero keeps carrying it.
         if (room(7, 2) && target(60) && flag2(CarriesBendBlock) == 1 && flag(BendBlockSetIn) == 0) {
             setFlag(BendBlockSetIn);
-            change(7, 2, 5, 6, "\\");
+            change(bendBlockSetIn);
             draw();
             scene(7);
             say("Vy_Tarq.bmp", "It fits! How strange!");
@@ -179,7 +173,7 @@ protected:
             setFlag2(CarriesBendBlock);
             setFlag(BendBlockTaken);
             gain("Bend Block");
-            change(8, 10, 8, 3, "8", "NO");
+            change(bendBlockTaken);
             draw();
             scene(7);
         }
@@ -316,7 +310,7 @@ private:
         if (!solved) return;
         scene(7);
         setFlag(PicturePuzzleSolved);
-        change(5, 10, 11, 6, "8", "NO");
+        apply(puzzleGateOpens);
         draw();
     }
 };

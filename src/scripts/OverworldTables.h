@@ -131,6 +131,28 @@ inline constexpr std::array vuvedaLaserFires{TileChange{7, 3, 2, 7, "V", ""}};
 inline constexpr std::array vuvedaCageOpens{TileChange{7, 3, 2, 2, "S", ""}};
 inline constexpr std::array vuvedaFree{TileChange{7, 3, 2, 2, "3", ""}, TileChange{7, 3, 2, 7, "V", ""}};
 
+// With the Water Token the bridge of room (9, 3) is laid.
+inline constexpr std::array waterTokenBridge{TileChange{9, 3, 10, 7, "P", "NO"}, TileChange{9, 3, 11, 7, "P", "NO"}};
+
+// With the Water Crystal: Vuveda's sign stands in room (10, 4) and her ruins in room (7, 3) open.
+inline constexpr std::array vuvedasSignStands{TileChange{10, 4, 7, 10, "B", "YES"}};
+inline constexpr std::array ruinsOpen{
+    TileChange{7, 3, 2, 2, "H", "NO"},
+    TileChange{7, 3, 3, 2, "H", "NO"},
+    TileChange{7, 3, 2, 3, "H", "NO"},
+    TileChange{7, 3, 3, 3, "H", "NO"},
+};
+
+// With both halves of the Lava Token the lava of room (10, 7) can be crossed.
+inline constexpr std::array lavaCrossing{TileChange{10, 7, 8, 8, "", "NO"}, TileChange{10, 7, 8, 7, "", "NO"}};
+
+// Seven crystals clear the rock before the mountain in room (2, 9).
+inline constexpr std::array mountainOpens{TileChange{2, 9, 1, 9, "4", "NO"}};
+
+// The skull's eyes of room (2, 2), filled.
+inline constexpr TileChange turboEyeFilled{2, 2, 6, 5, "f", ""};
+inline constexpr TileChange lostEyeFilled{2, 2, 4, 5, "e", ""};
+
 // --- The crystal sockets of room (6, 6). ---
 
 struct Socket {
@@ -223,7 +245,7 @@ inline constexpr Gate gateOfEight{
     GateOfEightOpen,
 };
 
-// --- The crystal display of room (6, 4): one place for each second crystal, 37 to 44. ---
+// --- The crystal display of room (6, 4): one place for each second crystal. ---
 
 struct DisplayPlace {
     int crystal;  // Flags2 position
@@ -232,15 +254,15 @@ struct DisplayPlace {
 
 // clang-format off
 inline constexpr std::array crystalDisplay{
-    //           second crystal  its place and code
-    DisplayPlace{37,             {6, 4, 2, 3,  "T", ""}},   // Water
-    DisplayPlace{38,             {6, 4, 2, 5,  "W", ""}},   // Electricity
-    DisplayPlace{39,             {6, 4, 2, 7,  "[", ""}},   // Ice
-    DisplayPlace{40,             {6, 4, 2, 9,  "]", ""}},   // Fire
-    DisplayPlace{41,             {6, 4, 10, 3, "^", ""}},   // the Sky
-    DisplayPlace{42,             {6, 4, 10, 5, "_", ""}},   // the Dead
-    DisplayPlace{43,             {6, 4, 10, 7, "`", ""}},   // Storms
-    DisplayPlace{44,             {6, 4, 10, 9, "c", ""}},   // Shadows
+    //           second crystal         its place and code
+    DisplayPlace{WaterSecondCrystal,    {6, 4, 2, 3,  "T", ""}},
+    DisplayPlace{ElectricSecondCrystal, {6, 4, 2, 5,  "W", ""}},
+    DisplayPlace{IceSecondCrystal,      {6, 4, 2, 7,  "[", ""}},
+    DisplayPlace{FireSecondCrystal,     {6, 4, 2, 9,  "]", ""}},
+    DisplayPlace{SkySecondCrystal,      {6, 4, 10, 3, "^", ""}},
+    DisplayPlace{DeadSecondCrystal,     {6, 4, 10, 5, "_", ""}},
+    DisplayPlace{StormSecondCrystal,    {6, 4, 10, 7, "`", ""}},
+    DisplayPlace{ShadowSecondCrystal,   {6, 4, 10, 9, "c", ""}},
 };
 // clang-format on
 
@@ -261,11 +283,11 @@ struct GoldOrb {
 // clang-format off
 inline constexpr std::array goldOrbs{
     //      room     tile    target  shown after                                  taken             item
-    GoldOrb{9, 4,    5, 7,   71,     StoryList::Flags,  GateOfEightOpen,         FirstGoldOrb,     "Gold Orb 1"},
-    GoldOrb{10, 8,   6, 9,   94,     StoryList::Flags2, FirstGoldOrb,            FirstGoldOrb + 1, "Gold Orb 2"},
-    GoldOrb{7, 9,    6, 6,   61,     StoryList::Flags2, FirstGoldOrb + 1,        FirstGoldOrb + 2, "Gold Orb 3"},
-    GoldOrb{6, 2,    2, 2,   13,     StoryList::Flags2, FirstGoldOrb + 2,        FirstGoldOrb + 3, "Gold Orb 4"},
-    GoldOrb{1, 10,   2, 6,   57,     StoryList::Flags2, FirstGoldOrb + 3,        FirstGoldOrb + 4, "Gold Orb 5"},
+    GoldOrb{9, 4,    5, 7,   71,     StoryList::Flags,  GateOfEightOpen,         GoldOrb1,         "Gold Orb 1"},
+    GoldOrb{10, 8,   6, 9,   94,     StoryList::Flags2, GoldOrb1,                GoldOrb2,         "Gold Orb 2"},
+    GoldOrb{7, 9,    6, 6,   61,     StoryList::Flags2, GoldOrb2,                GoldOrb3,         "Gold Orb 3"},
+    GoldOrb{6, 2,    2, 2,   13,     StoryList::Flags2, GoldOrb3,                GoldOrb4,         "Gold Orb 4"},
+    GoldOrb{1, 10,   2, 6,   57,     StoryList::Flags2, GoldOrb4,                GoldOrb5,         "Gold Orb 5"},
 };
 // clang-format on
 
@@ -347,6 +369,24 @@ inline constexpr std::array zuzaFree{
     TileChange{7, 2, 9, 9, "U", ""},   TileChange{7, 2, 6, 3, "Y", "YES"}, TileChange{7, 2, 6, 2, "H", "NO"},
     TileChange{7, 2, 5, 2, "H", "NO"}, TileChange{7, 2, 5, 3, "8", "NO"},
 };
+
+// The Sky Crystal clears the rubble of room (3, 4).
+inline constexpr std::array rubbleCleared{TileChange{3, 4, 3, 11, "8", "NO"}};
+// The Bend Block set into the laser's path in room (7, 2), and its place in room (8, 10) once taken.
+inline constexpr TileChange bendBlockSetIn{7, 2, 5, 6, "\\", ""};
+inline constexpr TileChange bendBlockTaken{8, 10, 8, 3, "8", "NO"};
+// The fourth gold orb's place, once taken, stays open.
+inline constexpr TileChange fourthOrbTaken{6, 2, 2, 2, "8", "NO"};
+// The eight second crystals open the crystal display's doors in room (6, 4).
+inline constexpr std::array displayDoorsOpen{TileChange{6, 4, 6, 7, "5", "NO"}, TileChange{6, 4, 6, 3, "5", "NO"}};
+// Vuveda's stall in room (10, 8) once the Electric Crystal and the Water Token are taken.
+inline constexpr std::array vuvedasStall{TileChange{10, 8, 8, 2, "B", "YES"}};
+// With the Fire Crystal Zuza has gone to the vine of room (7, 6) and left his cell open.
+inline constexpr std::array zuzaAtTheVine{TileChange{7, 6, 9, 6, "Y", "YES"}, TileChange{7, 2, 6, 3, "8", "NO"}};
+// The picture puzzle solved: the gate of room (5, 10) opens.
+inline constexpr std::array puzzleGateOpens{TileChange{5, 10, 11, 6, "8", "NO"}};
+// The Turbo level's door in room (1, 3).
+inline constexpr std::array turboDoorOpens{TileChange{1, 3, 5, 7, "7", "NO"}};
 
 // The laser of room (7, 2) at Zuza's cage: it fires (cut-scenes 13 and 14) and, without the Bend
 // Block, misses.
