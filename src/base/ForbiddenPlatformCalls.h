@@ -6,9 +6,9 @@
 
 // The standard headers that declare the clocks are read first, so that the names below are refused
 // only where the game's own code uses them.
+#include <sys/time.h>
 #include <chrono>
 #include <ctime>
-#include <sys/time.h>
 
 // clang-format off
 #pragma GCC poison SDL_Init SDL_InitSubSystem SDL_Quit SDL_WasInit SDL_CreateWindow SDL_Window SDL_Surface \

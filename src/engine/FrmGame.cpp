@@ -321,7 +321,7 @@ void FrmGame::hotKey(int keyCode) {
             saves_.saveKey(keyCode - '0');
             break;
         case 'I':
-            if (game_.frmInventory) game_.frmInventory->showModal();
+            if (game_.inventoryForm) game_.inventoryForm->showModal();
             break;
         case ui::vk::Enter:
             DrawMap();

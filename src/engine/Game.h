@@ -28,16 +28,15 @@ struct Game {
     ui::Application& app;
     GameState& state;
 
-    // The windows, by their names: FrmGame, FrmTransmission, frminventory, Form1 intro, Form2 title
-    // menu, Form3 credits window, Form4 battle, Form5 ending.
-    FrmGame* frmGame = nullptr;
-    ui::Form* frmTransmission = nullptr;
-    ui::Form* frmInventory = nullptr;
-    ui::Form* form1 = nullptr;
-    ui::Form* form2 = nullptr;
-    ui::Form* form3 = nullptr;
-    ui::Form* form4 = nullptr;
-    ui::Form* form5 = nullptr;
+    // The windows; traces, dumps and input scripts know them by the names in quotes.
+    FrmGame* frmGame = nullptr;            // "FrmGame", the game window
+    ui::Form* transmissionForm = nullptr;  // "FrmTransmission", the dialogue window
+    ui::Form* inventoryForm = nullptr;     // "frminventory"
+    ui::Form* introForm = nullptr;         // "Form1"
+    ui::Form* titleForm = nullptr;         // "Form2", the title menu
+    ui::Form* creditsForm = nullptr;       // "Form3", the credits window
+    ui::Form* battleForm = nullptr;        // "Form4"
+    ui::Form* endingForm = nullptr;        // "Form5"
 
     // Shows one line of dialogue with a portrait (a file in the graphics folder), modally; returns when
     // the player has closed it.

@@ -39,7 +39,7 @@ private:
             "I will just crush you right now and get it over with!");
         say("Vy_Tarq.bmp", "Finally, you want to fight!! BRING IT ON!!");
         say("Vy_Evil.bmp", "Oh, I shall, Tarq-Osmund, I shall!!");
-        game().handOver(window(), *game().form4);
+        game().handOver(window(), *game().battleForm);
     }
 
     void slayTheBeast() {
@@ -100,7 +100,7 @@ private:
         say("Vy_Ex.bmp",
             "It was then that he needed to venture to the castle and slay the evil sorcerer once and for all.");
         say("Vy_Ex.bmp", "But that, as they say, is another story...");
-        game().handOver(window(), *game().form3);
+        game().handOver(window(), *game().creditsForm);
     }
 };
 
