@@ -41,10 +41,12 @@ protected:
         // Each trigger is tested once, in this order, against what the ones before it left.
         if (room(4, 2) && target(67) && flag2(LookingGlassGiven) == 1 && flag2(MagicWater) == 0) {
             change(water::magicWaterTaken);
+            // Marked as taken before the redraw: the entry rule that shows the Magic Water while it
+            // is asked for would otherwise put it back into the spring for every later drawing.
+            setFlag2(MagicWater);
             draw();
             scene(7);
             say(Tarq, "I've gotten the Magic Water!");
-            setFlag2(MagicWater);
             gain("Magic Water");
             setFlag(MagicWaterFound);
         }
