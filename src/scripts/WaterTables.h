@@ -65,13 +65,25 @@ struct Crystal {
     int roomX, roomY, target;
     TileChange taken;
     const char* item;
-    int hasFlag2;  // Flags2 position: the hero has it
+    int hasFlag2;   // Flags2 position: the hero has it
     int takenFlag;  // Flags position set with it, or 0
     const char* message;
 };
-constexpr Crystal waterCrystal{1,    1,  72, crystalTaken, "WATER CRYSTAL", story::flags2::WaterCrystal, story::water::CrystalTaken,
-                               "You got the Water Crystal! GOOD JOB!"};
-constexpr Crystal secondWaterCrystal{3, 3, 61, secondCrystalTaken, "2ND WATER CRYSTAL", story::water::SecondCrystal, 0,
-                                     "You got the Second Water Crystal! GOOD JOB!"};
+constexpr Crystal waterCrystal{.roomX = 1,
+                               .roomY = 1,
+                               .target = 72,
+                               .taken = crystalTaken,
+                               .item = "WATER CRYSTAL",
+                               .hasFlag2 = story::flags2::WaterCrystal,
+                               .takenFlag = story::water::CrystalTaken,
+                               .message = "You got the Water Crystal! GOOD JOB!"};
+constexpr Crystal secondWaterCrystal{.roomX = 3,
+                                     .roomY = 3,
+                                     .target = 61,
+                                     .taken = secondCrystalTaken,
+                                     .item = "2ND WATER CRYSTAL",
+                                     .hasFlag2 = story::water::SecondCrystal,
+                                     .takenFlag = 0,
+                                     .message = "You got the Second Water Crystal! GOOD JOB!"};
 
 }  // namespace vy::water

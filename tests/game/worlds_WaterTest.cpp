@@ -147,8 +147,8 @@ TEST(WaterWorld, ReEntryRestoresEveryChangeFromTheFlagsAsNumbersOrAsLoadedText) 
         std::vector<std::string> before;
         for (const vy::TileChange& c : all) before.push_back(rig.tileOf(c));
         const Value one = loaded ? Value("1") : Value(1);
-        for (int n : {FirstObjectTaken, FirstRiverFilled, SecondObjectTaken, SecondRiverFilled, CrystalTaken,
-                      LensHandedOver})
+        for (int n :
+             {FirstObjectTaken, FirstRiverFilled, SecondObjectTaken, SecondRiverFilled, CrystalTaken, LensHandedOver})
             rig.setFlag(n, one);
         rig.setFlag(BlackKeyTaken, "1");
         rig.setFlag(DoorOpened, "1");
@@ -233,7 +233,8 @@ TEST(WaterWorld, TheLensShowsTheHollowRockOfTheGrottoOnceTheWayIsOpen) {
         EXPECT_EQ(rig.frm.Map(hollow).border(), !open);
         EXPECT_EQ(rig.frm.Map(hollow).tag(), open ? "0" : "1");
         for (int rock : {hollow - 11, hollow + 11, hollow + 1 + 11}) EXPECT_TRUE(rig.frm.Map(rock).border()) << rock;
-        EXPECT_EQ(rig.state.cellPictures.text(hollow), rig.state.cellPictures.text(hollow - 11)) << "it looks like the rock";
+        EXPECT_EQ(rig.state.cellPictures.text(hollow), rig.state.cellPictures.text(hollow - 11))
+            << "it looks like the rock";
     }
 }
 
