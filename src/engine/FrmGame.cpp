@@ -95,6 +95,10 @@ FrmGame::FrmGame(Game& game)
     Timer1.onTick = [this] { view_.animationPass(RoomView::Phase::AToB); };
     Timer2.onTick = [this] { view_.animationPass(RoomView::Phase::BToA); };
     Timer3.onTick = [this] { view_.flashTick(); };
+    // While the screen does not flash and the shade is as it should be, a tick would change nothing.
+    Timer3.isIdle = [this] {
+        return state().screenFlashing != On && Shape1.visible() == (Shape1.drawMode() == ui::DrawMode::Blackness);
+    };
 }
 
 FrmGame::~FrmGame() = default;
