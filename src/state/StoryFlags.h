@@ -97,8 +97,13 @@ namespace dead {}  // namespace dead
 // The World of Storms.
 namespace storm {}  // namespace storm
 
-// The World of Shadows.
-namespace shadow {}  // namespace shadow
+// The World of Shadows. The Lens's flag is read by every themed world: it opens the way to each
+// world's second crystal.
+namespace shadow {
+// Positions of Flags.
+constexpr int CrystalTaken = 79;    // the Shadow Crystal's tile is cleared
+constexpr int LensHandedOver = 82;  // the Guardian has given the Lens of Truth
+}  // namespace shadow
 
 // The lost levels.
 namespace lost {}  // namespace lost

@@ -3,12 +3,15 @@
 namespace vy::validator {
 
 std::vector<WorldCheck> shippedWorlds() {
+    // clang-format off
     std::vector<WorldCheck> worlds = {
         darknessTables(),
         finalPuzzleTables(),
         bossWorldTables(),
         overworldTables(),
+        shadowTables(),
     };
+    // clang-format on
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
     return worlds;
 }
