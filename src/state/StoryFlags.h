@@ -95,7 +95,16 @@ namespace sky {}  // namespace sky
 namespace dead {}  // namespace dead
 
 // The World of Storms.
-namespace storm {}  // namespace storm
+namespace storm {
+// Positions of Flags: each floor plate pressed, and the crystal taken.
+constexpr int FirstPlate = 72;    // room (1, 3)
+constexpr int SecondPlate = 73;   // room (2, 1)
+constexpr int ThirdPlate = 74;    // room (3, 3)
+constexpr int FourthPlate = 75;   // room (3, 2)
+constexpr int CrystalTaken = 76;  // the Storm Crystal's tile is cleared
+// Positions of Flags2.
+constexpr int SecondCrystal = flags2::FirstSecondCrystal + 6;  // the hero has the Second Storm Crystal
+}  // namespace storm
 
 // The World of Shadows. The Lens's flag is read by every themed world: it opens the way to each
 // world's second crystal.

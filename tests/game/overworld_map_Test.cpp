@@ -161,7 +161,6 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
         {files("VySky"), SkyScript, 3, 5, 94, 61, 7, 6, "Divazudorev.mid", nullptr},
         {files("VySky"), SkyScript, 4, 1, 3, 23, 5, 6, "Divazudorev.mid", "...?\?!! I'm still alive! I survived!"},
         {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
-        {files("VyStorm", "Vystorm.bgx"), StormScript, 1, 2, 57, 81, 3, 10, "Divazudorev.mid", nullptr},
         {files("VyLost1", {}, ".exi", ".GAB"), Lost1Script, 4, 6, 61, 6, 6, 6, "Divazudorev.mid", nullptr},
         // Loaded at the arrival of a new game, then moved into room (1, 3).
         {files("VyLost2", {}, ".exi", ".GAB"), Lost2Script, 1, 1, 25, 82, 1, 3, "faxtown.mid", nullptr},

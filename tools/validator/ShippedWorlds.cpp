@@ -10,6 +10,7 @@ std::vector<WorldCheck> shippedWorlds() {
         bossWorldTables(),
         overworldTables(),
         shadowTables(),
+        stormTables(),
     };
     // clang-format on
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));

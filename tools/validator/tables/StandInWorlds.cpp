@@ -42,7 +42,6 @@ std::vector<WorldCheck> standInWorldTables() {
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
         {"VySky",      "VySky.bgx",      "VySky.bbi",      "VySky.anm",      "VySky.exi",      "VySky.bid",      "VySky.gab",      "VySky.gai",      {3, 5, 94},   Reach::WalkAgainst, {7, 6, 61},    {{4, 1, 0}}, "Divazudorev.mid"},
         {"VyDead",     "VyDead.bgx",     "VyDead.bbi",     "VyDead.anm",     "VyDead.exi",     "VyDead.bid",     "VyDead.gab",     "VyDead.gai",     {4, 2, 31},   Reach::WalkAgainst, {7, 10, 28},   {},         "A-Tomb.mid"},
-        {"VyStorm",    "Vystorm.bgx",    "VyStorm.bbi",    "VyStorm.anm",    "VyStorm.exi",    "VyStorm.bid",    "VyStorm.gab",    "VyStorm.gai",    {1, 2, 57},   Reach::WalkAgainst, {3, 10, 81},   {},         "Divazudorev.mid"},
         // Room (6, 6) of the overworld is open at cell 6 only after the Gate of Eight: the
         // overworld's table checks that arrival in its stage.
         {"VyLost1",    "VyLost1.bgx",    "VyLost1.bbi",    "VyLost1.anm",    "VyLost1.exi",    "VyLost1.bid",    "VyLost1.GAB",    "VyLost1.gai",    {4, 6, 61},   Reach::WalkAgainst, {},            {},         "Divazudorev.mid"},
