@@ -9,6 +9,7 @@ std::vector<WorldCheck> shippedWorlds() {
         finalPuzzleTables(),
         bossWorldTables(),
         overworldTables(),
+        waterTables(),
         shadowTables(),
         stormTables(),
     };

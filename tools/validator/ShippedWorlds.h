@@ -11,6 +11,7 @@ WorldCheck darknessTables();
 WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
+WorldCheck waterTables();
 WorldCheck shadowTables();
 WorldCheck stormTables();
 std::vector<WorldCheck> standInWorldTables();
