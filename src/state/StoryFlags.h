@@ -40,6 +40,7 @@ constexpr int StormSocket = 77;          // socket backquote
 constexpr int PassageBOpen = 78;         // room (10, 1)
 constexpr int ShadowSocket = 80;         // socket "c"
 constexpr int GateOfEightOpen = 81;      // and the first gold orb is shown
+constexpr int LensHandedOver = 82;       // by the World of Shadows: every second crystal's way is open
 constexpr int LostEyeFilled = 83;        // the skull's eye at (2, 2, 4, 5)
 constexpr int TurboEyeFilled = 84;       // the skull's eye at (2, 2, 6, 5)
 constexpr int SkullPathOpen = 85;        // the path below the skull
@@ -88,8 +89,17 @@ namespace ice {}  // namespace ice
 // The World of Fire.
 namespace fire {}  // namespace fire
 
-// The World of the Sky.
-namespace sky {}  // namespace sky
+// The World of the Sky. The flames and crystal are positions of Flags, what the hero carries of Flags2.
+namespace sky {
+constexpr int FlameOneTaken = 56;
+constexpr int FlameTwoTaken = 57;
+constexpr int FlameOneSet = 58;     // into its socket in the temple, room (1, 2)
+constexpr int FlameTwoSet = 59;     // likewise
+constexpr int CrystalTaken = 60;    // the Sky Crystal's pedestal is bare
+constexpr int CarriesFlameOne = 21;  // Flags2; stays 1 once the flame is set
+constexpr int CarriesFlameTwo = 22;  // Flags2
+constexpr int SecondCrystal = 41;    // Flags2: the Second Sky Crystal
+}  // namespace sky
 
 // The World of the Dead.
 namespace dead {}  // namespace dead
