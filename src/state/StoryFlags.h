@@ -93,9 +93,9 @@ namespace fire {}  // namespace fire
 namespace sky {
 constexpr int FlameOneTaken = 56;
 constexpr int FlameTwoTaken = 57;
-constexpr int FlameOneSet = 58;     // into its socket in the temple, room (1, 2)
-constexpr int FlameTwoSet = 59;     // likewise
-constexpr int CrystalTaken = 60;    // the Sky Crystal's pedestal is bare
+constexpr int FlameOneSet = 58;      // into its socket in the temple, room (1, 2)
+constexpr int FlameTwoSet = 59;      // likewise
+constexpr int CrystalTaken = 60;     // the Sky Crystal's pedestal is bare
 constexpr int CarriesFlameOne = 21;  // Flags2; stays 1 once the flame is set
 constexpr int CarriesFlameTwo = 22;  // Flags2
 constexpr int SecondCrystal = 41;    // Flags2: the Second Sky Crystal

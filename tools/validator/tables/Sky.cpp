@@ -15,6 +15,7 @@ TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile
 template <typename Changes>
 std::vector<TileChange> asChanges(const Changes& changes) {
     std::vector<TileChange> out;
+    out.reserve(changes.size());
     for (const vy::TileChange& c : changes) out.push_back(asChange(c));
     return out;
 }
