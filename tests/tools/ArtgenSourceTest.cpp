@@ -153,6 +153,10 @@ TEST(ArtgenSource, ShippedSourcesDrawEveryPictureTheGameNames) {
     const fs::path art = fs::path(VY_TEST_DIR) / ".." / ".." / "content" / "art";
     ArtBook book;
     book.addPalette((art / "palettes.pal").string(), readFile(art / "palettes.pal"));
+    // A world's own palette file comes after the master one and before any source.
+    for (const auto& entry : fs::directory_iterator(art))
+        if (entry.path().extension() == ".pal" && entry.path().filename() != "palettes.pal")
+            book.addPalette(entry.path().string(), readFile(entry.path()));
     for (const auto& entry : fs::directory_iterator(art))
         if (entry.path().extension() == ".art") book.addSource(entry.path().string(), readFile(entry.path()));
     Renderer renderer(book);
