@@ -10,6 +10,7 @@ std::vector<WorldCheck> shippedWorlds() {
         bossWorldTables(),
         overworldTables(),
         waterTables(),
+        skyTables(),
         shadowTables(),
         stormTables(),
     };

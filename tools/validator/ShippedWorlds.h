@@ -12,6 +12,7 @@ WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
+WorldCheck skyTables();
 WorldCheck shadowTables();
 WorldCheck stormTables();
 std::vector<WorldCheck> standInWorldTables();
