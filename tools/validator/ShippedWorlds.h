@@ -12,6 +12,9 @@ WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
+WorldCheck skyTables();
+WorldCheck shadowTables();
+WorldCheck stormTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
