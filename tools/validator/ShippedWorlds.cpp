@@ -8,6 +8,7 @@ std::vector<WorldCheck> shippedWorlds() {
         finalPuzzleTables(),
         bossWorldTables(),
         overworldTables(),
+        iceTables(),
     };
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
     return worlds;
