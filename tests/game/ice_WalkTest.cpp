@@ -17,8 +17,8 @@ Place at(const ice::Spot& s) { return {s.roomX, s.roomY, s.cell}; }
 
 // The cells of the world that a trigger watches.
 std::set<Place> iceTriggerCells() {
-    std::set<Place> cells{at(ice::doorway), at(ice::iceSwitch), at(ice::revealSpot), at(ice::crystal),
-                          at(ice::secondCrystal), at(ice::crack), at(ice::ring)};
+    std::set<Place> cells{at(ice::doorway),       at(ice::iceSwitch), at(ice::revealSpot), at(ice::crystal),
+                          at(ice::secondCrystal), at(ice::crack),     at(ice::ring)};
     for (const ice::HotObject& h : ice::hotObjects) cells.insert(at(h.spot));
     for (const ice::IceCube& c : ice::iceCubes) cells.insert(at(c.spot));
     for (const ice::Teleporter& t : ice::teleporters) cells.insert(at(t.from));
