@@ -153,7 +153,6 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
         const char* remark;
     };
     const std::vector<Case> cases = {
-        {files("Vywater"), WaterScript, 1, 5, 101, 18, 10, 3, "dq2world2.mid", nullptr},
         {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
         {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
         {files("VySky"), SkyScript, 3, 5, 94, 61, 7, 6, "Divazudorev.mid", nullptr},

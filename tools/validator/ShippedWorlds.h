@@ -11,6 +11,7 @@ WorldCheck darknessTables();
 WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
+WorldCheck waterTables();
 WorldCheck iceTables();
 std::vector<WorldCheck> standInWorldTables();
 

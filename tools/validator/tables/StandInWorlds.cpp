@@ -36,7 +36,6 @@ std::vector<WorldCheck> standInWorldTables() {
     // clang-format off
     const std::vector<StandIn> worlds = {
         // name        files ...                                                                                                                       exit           reach               back           other       music
-        {"Vywater",    "Vywater.bgx",    "Vywater.bbi",    "Vywater.anm",    "Vywater.exi",    "Vywater.bid",    "Vywater.gab",    "Vywater.gai",    {1, 5, 101},  Reach::WalkAgainst, {10, 3, 18},   {},         "dq2world2.mid"},
         {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
         {"VySky",      "VySky.bgx",      "VySky.bbi",      "VySky.anm",      "VySky.exi",      "VySky.bid",      "VySky.gab",      "VySky.gai",      {3, 5, 94},   Reach::WalkAgainst, {7, 6, 61},    {{4, 1, 0}}, "Divazudorev.mid"},
@@ -66,12 +65,21 @@ std::vector<WorldCheck> standInWorldTables() {
         w.music = {s.music};
         checks.push_back(w);
     }
+    // A stand-in by its name (the list loses rows as the worlds are built).
+    const auto named = [&checks](const std::string& name) -> WorldCheck* {
+        for (WorldCheck& check : checks) {
+            if (check.name == name) return &check;
+        }
+        return nullptr;
+    };
     // The Sky's fall lands in room (5, 6).
-    checks[3].exits.push_back(overworld({5, 6, 23}));
+    if (WorldCheck* sky = named("VySky")) sky->exits.push_back(overworld({5, 6, 23}));
     // The electric line that the overworld draws into room (5, 1) when wire A is connected.
-    for (int tx = 2; tx <= 6; ++tx) checks[1].otherChanges.push_back({5, 1, tx, 7, "8", ""});
-    checks[1].otherChanges.push_back({5, 1, 1, 6, "1", "NO"});
-    checks[1].otherChanges.push_back({5, 1, 1, 5, "1", "NO"});
+    if (WorldCheck* electric = named("VyElectric")) {
+        for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8", ""});
+        electric->otherChanges.push_back({5, 1, 1, 6, "1", "NO"});
+        electric->otherChanges.push_back({5, 1, 1, 5, "1", "NO"});
+    }
     return checks;
 }
 
