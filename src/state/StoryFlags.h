@@ -119,8 +119,17 @@ constexpr int SecondCrystal = flags2::FirstSecondCrystal + 2;
 // The World of Fire.
 namespace fire {}  // namespace fire
 
-// The World of the Sky.
-namespace sky {}  // namespace sky
+// The World of the Sky. The flames and crystal are positions of Flags, what the hero carries of Flags2.
+namespace sky {
+constexpr int FlameOneTaken = 56;
+constexpr int FlameTwoTaken = 57;
+constexpr int FlameOneSet = 58;      // into its socket in the temple, room (1, 2)
+constexpr int FlameTwoSet = 59;      // likewise
+constexpr int CrystalTaken = 60;     // the Sky Crystal's pedestal is bare
+constexpr int CarriesFlameOne = 21;  // Flags2; stays 1 once the flame is set
+constexpr int CarriesFlameTwo = 22;  // Flags2
+constexpr int SecondCrystal = 41;    // Flags2: the Second Sky Crystal
+}  // namespace sky
 
 // The World of the Dead.
 namespace dead {}  // namespace dead

@@ -155,8 +155,6 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
     const std::vector<Case> cases = {
         {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
         {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
-        {files("VySky"), SkyScript, 3, 5, 94, 61, 7, 6, "Divazudorev.mid", nullptr},
-        {files("VySky"), SkyScript, 4, 1, 3, 23, 5, 6, "Divazudorev.mid", "...?\?!! I'm still alive! I survived!"},
         {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
         {files("VyStorm", "Vystorm.bgx"), StormScript, 1, 2, 57, 81, 3, 10, "Divazudorev.mid", nullptr},
         {files("VyShadow", "Vyshadow.bgx"), ShadowScript, 3, 5, 105, 83, 4, 1, "A-Btower.mid", nullptr},

@@ -4,7 +4,8 @@ namespace vy::validator {
 
 std::vector<WorldCheck> shippedWorlds() {
     std::vector<WorldCheck> worlds = {
-        darknessTables(), finalPuzzleTables(), bossWorldTables(), overworldTables(), waterTables(), iceTables(),
+        darknessTables(), finalPuzzleTables(), bossWorldTables(), overworldTables(),
+        waterTables(),    iceTables(),         skyTables(),
     };
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
     return worlds;

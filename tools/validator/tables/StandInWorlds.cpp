@@ -38,7 +38,6 @@ std::vector<WorldCheck> standInWorldTables() {
         // name        files ...                                                                                                                       exit           reach               back           other       music
         {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
-        {"VySky",      "VySky.bgx",      "VySky.bbi",      "VySky.anm",      "VySky.exi",      "VySky.bid",      "VySky.gab",      "VySky.gai",      {3, 5, 94},   Reach::WalkAgainst, {7, 6, 61},    {{4, 1, 0}}, "Divazudorev.mid"},
         {"VyDead",     "VyDead.bgx",     "VyDead.bbi",     "VyDead.anm",     "VyDead.exi",     "VyDead.bid",     "VyDead.gab",     "VyDead.gai",     {4, 2, 31},   Reach::WalkAgainst, {7, 10, 28},   {},         "A-Tomb.mid"},
         {"VyStorm",    "Vystorm.bgx",    "VyStorm.bbi",    "VyStorm.anm",    "VyStorm.exi",    "VyStorm.bid",    "VyStorm.gab",    "VyStorm.gai",    {1, 2, 57},   Reach::WalkAgainst, {3, 10, 81},   {},         "Divazudorev.mid"},
         {"VyShadow",   "Vyshadow.bgx",   "VyShadow.bbi",   "VyShadow.anm",   "VyShadow.exi",   "VyShadow.bid",   "VyShadow.gab",   "VyShadow.gai",   {3, 5, 105},  Reach::WalkAgainst, {4, 1, 83},    {},         "A-Btower.mid"},
@@ -72,8 +71,6 @@ std::vector<WorldCheck> standInWorldTables() {
         }
         return nullptr;
     };
-    // The Sky's fall lands in room (5, 6).
-    if (WorldCheck* sky = named("VySky")) sky->exits.push_back(overworld({5, 6, 23}));
     // The electric line that the overworld draws into room (5, 1) when wire A is connected.
     if (WorldCheck* electric = named("VyElectric")) {
         for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8", ""});
