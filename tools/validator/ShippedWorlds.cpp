@@ -3,10 +3,19 @@
 namespace vy::validator {
 
 std::vector<WorldCheck> shippedWorlds() {
+    // clang-format off
     std::vector<WorldCheck> worlds = {
-        darknessTables(), finalPuzzleTables(), bossWorldTables(), overworldTables(),
-        waterTables(),    iceTables(),         skyTables(),
+        darknessTables(),
+        finalPuzzleTables(),
+        bossWorldTables(),
+        overworldTables(),
+        waterTables(),
+        iceTables(),
+        skyTables(),
+        shadowTables(),
+        stormTables(),
     };
+    // clang-format on
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
     return worlds;
 }

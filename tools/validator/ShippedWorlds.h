@@ -14,6 +14,8 @@ WorldCheck overworldTables();
 WorldCheck waterTables();
 WorldCheck iceTables();
 WorldCheck skyTables();
+WorldCheck shadowTables();
+WorldCheck stormTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
