@@ -111,7 +111,22 @@ constexpr int SecondCrystal = flags2::FirstSecondCrystal;
 namespace electric {}  // namespace electric
 
 // The World of Ice.
-namespace ice {}  // namespace ice
+namespace ice {
+// Flags.
+constexpr int HotObjectATaken = 35;
+constexpr int FirstCubeMelted = 36;  // room (4, 5)
+constexpr int HotObjectBTaken = 37;
+constexpr int SecondCubeMelted = 38;  // room (5, 2)
+constexpr int DoorwayOpen = 39;       // between rooms (5, 3) and (5, 4)
+constexpr int SwitchUsed = 40;        // room (5, 2); it opens the gate of room (4, 2)
+constexpr int CrystalRevealed = 41;   // the Ice Crystal stands in room (5, 1)
+constexpr int CrystalTaken = flags::IceCrystalTaken;
+// Flags2.
+constexpr int CarriesHotObjectA = 15;  // stays 1 once the cube has melted
+constexpr int CarriesHotObjectB = 16;
+constexpr int Crystal = flags2::IceCrystal;
+constexpr int SecondCrystal = flags2::FirstSecondCrystal + 2;
+}  // namespace ice
 
 // The World of Fire.
 namespace fire {}  // namespace fire
