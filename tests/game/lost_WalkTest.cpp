@@ -22,8 +22,8 @@ struct LostWalk : StoryWalkRig {
 
     LostWalk() {
         auto dispatch = game.runWorldScript;
-        game.runWorldScript = [this, dispatch](int mode) {
-            if (mode == 0 && state.worldName.starts_with("VYLOST")) ++keys;
+        game.runWorldScript = [this, dispatch](ScriptMode mode) {
+            if (mode == StepMode && state.worldName.starts_with("VYLOST")) ++keys;
             dispatch(mode);
         };
     }

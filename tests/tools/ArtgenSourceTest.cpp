@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "ArtBook.h"
 #include "Renderer.h"
@@ -154,13 +155,13 @@ TEST(ArtgenSource, ShippedSourcesDrawEveryPictureTheGameNames) {
     const fs::path art = fs::path(VY_TEST_DIR) / ".." / ".." / "content" / "art";
     ArtBook book;
     book.addPalette((art / "palettes.pal").string(), readFile(art / "palettes.pal"));
-    // The worlds' own palette files after the master palette, as the tool reads them.
-    std::vector<fs::path> palettes;
+    // A world's own palette file comes after the master palette, as the build reads them.
+    std::vector<fs::path> worldPalettes;
     for (const auto& entry : fs::directory_iterator(art))
         if (entry.path().extension() == ".pal" && entry.path().filename() != "palettes.pal")
-            palettes.push_back(entry.path());
-    std::sort(palettes.begin(), palettes.end());
-    for (const auto& palette : palettes) book.addPalette(palette.string(), readFile(palette));
+            worldPalettes.push_back(entry.path());
+    std::sort(worldPalettes.begin(), worldPalettes.end());
+    for (const auto& palette : worldPalettes) book.addPalette(palette.string(), readFile(palette));
     for (const auto& entry : fs::directory_iterator(art))
         if (entry.path().extension() == ".art") book.addSource(entry.path().string(), readFile(entry.path()));
     Renderer renderer(book);

@@ -35,8 +35,9 @@ void writeLevel(const Level& level, const std::string& folder) {
         names.push_back(std::to_string(names.size() + 1) + ",\"" + p.file + "\"");
     }
 
-    const auto width = static_cast<std::size_t>(level.roomsX * Side);
-    std::vector<std::string> tiles(static_cast<std::size_t>(level.roomsY * Side), std::string(width, '0'));
+    const std::size_t side = Side;
+    const std::size_t width = static_cast<std::size_t>(level.roomsX) * side;
+    std::vector<std::string> tiles(static_cast<std::size_t>(level.roomsY) * side, std::string(width, '0'));
     std::set<std::pair<int, int>> drawn;
     for (const Room& room : level.rooms) {
         const std::string where = std::string(level.base) + " " + roomName(room);
@@ -55,8 +56,8 @@ void writeLevel(const Level& level, const std::string& folder) {
                     throw std::runtime_error(where + " row " + std::to_string(r + 1) + " holds the unknown tile '" +
                                              std::string(1, c) + "'");
             }
-            tiles[static_cast<std::size_t>((room.y - 1) * Side + r)].replace(
-                static_cast<std::size_t>((room.x - 1) * Side), Side, row);
+            tiles[static_cast<std::size_t>(room.y - 1) * side + static_cast<std::size_t>(r)].replace(
+                static_cast<std::size_t>(room.x - 1) * side, side, row);
         }
     }
     // Nothing stops a step off the level's outer edge, so its border is wall all round.
