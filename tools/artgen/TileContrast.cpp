@@ -46,10 +46,6 @@ std::vector<std::string> readLines(const fs::path& path) {
     return lines;
 }
 
-int codeValue(char code) {
-    if (code >= '0' && code <= '9') return code - '0';
-    return static_cast<unsigned char>(code) - 55;
-}
 
 // Picture number to file name, from lines such as 3,"Ow_Path.bmp".
 std::map<int, std::string> readPictureNames(const fs::path& bid) {
@@ -108,32 +104,48 @@ std::vector<std::string> worldsIn(const fs::path& dataFolder) {
     return bases;
 }
 
-WorldTiles readWorld(const fs::path& dataFolder, const fs::path& graphicsFolder, const std::string& base) {
+int tileCodeValue(char code) {
+    if (code >= '0' && code <= '9') return code - '0';
+    return static_cast<unsigned char>(code) - 55;
+}
+
+WorldMap readWorldMap(const fs::path& dataFolder, const std::string& base) {
     const fs::path bgx = existing(dataFolder, base + ".bgx");
     const fs::path bbi = existing(dataFolder, base + ".bbi");
-    const fs::path bid = existing(dataFolder, base + ".bid");
-    const std::map<int, std::string> names = readPictureNames(bid);
-    const std::vector<std::string> tiles = readLines(bgx), walls = readLines(bbi);
-    if (tiles.size() != walls.size())
+    WorldMap map{readPictureNames(existing(dataFolder, base + ".bid")), readLines(bgx), readLines(bbi)};
+    if (map.tiles.size() != map.walls.size())
         throw FileError(bbi.string(), 0,
-                        "has " + std::to_string(walls.size()) + " rows, its tile rows " + std::to_string(tiles.size()));
+                        "has " + std::to_string(map.walls.size()) + " rows, its tile rows " +
+                            std::to_string(map.tiles.size()));
+    for (std::size_t row = 0; row < map.tiles.size(); ++row) {
+        if (map.tiles[row].size() != map.walls[row].size())
+            throw FileError(bbi.string(), int(row) + 1, "differs in length from its tile row");
+        for (char code : map.tiles[row]) {
+            const int picture = tileCodeValue(code);
+            if (picture != 0 && map.pictures.count(picture) == 0)
+                throw FileError(bgx.string(), int(row) + 1,
+                                "tile code \"" + std::string(1, code) + "\" names no picture of " + base + ".bid");
+        }
+    }
+    return map;
+}
+
+WorldTiles readWorld(const fs::path& dataFolder, const fs::path& graphicsFolder, const std::string& base) {
+    const WorldMap map = readWorldMap(dataFolder, base);
+    const std::map<int, std::string>& names = map.pictures;
+    const std::vector<std::string>& tiles = map.tiles;
+    const std::vector<std::string>& walls = map.walls;
 
     // How often each picture stands on a passable and on a blocking tile.
     std::map<std::string, std::pair<int, int>> standing;  // file (lower case) -> (floor, wall)
     std::map<std::string, std::string> spelling;
     for (std::size_t row = 0; row < tiles.size(); ++row) {
-        if (tiles[row].size() != walls[row].size())
-            throw FileError(bbi.string(), int(row) + 1, "differs in length from its tile row");
         for (std::size_t column = 0; column < tiles[row].size(); ++column) {
-            const int picture = codeValue(tiles[row][column]);
+            const int picture = tileCodeValue(tiles[row][column]);
             if (picture == 0) continue;
-            const auto name = names.find(picture);
-            if (name == names.end())
-                throw FileError(bgx.string(), int(row) + 1,
-                                "tile code \"" + std::string(1, tiles[row][column]) + "\" names no picture of " +
-                                    bid.filename().string());
-            auto& count = standing[lower(name->second)];
-            spelling.emplace(lower(name->second), name->second);
+            const std::string& file = names.at(picture);
+            auto& count = standing[lower(file)];
+            spelling.emplace(lower(file), file);
             (walls[row][column] == '0' ? count.first : count.second) += 1;
         }
     }
@@ -142,7 +154,7 @@ WorldTiles readWorld(const fs::path& dataFolder, const fs::path& graphicsFolder,
     if (fs::exists(anm)) {
         for (const std::string& entry : readLines(anm)) {
             if (entry.size() < 2) continue;
-            const auto a = names.find(codeValue(entry[0])), b = names.find(codeValue(entry[1]));
+            const auto a = names.find(tileCodeValue(entry[0])), b = names.find(tileCodeValue(entry[1]));
             if (a == names.end() || b == names.end()) continue;
             const auto shown = standing.find(lower(a->second));
             if (shown == standing.end()) continue;

@@ -10,6 +10,7 @@
 // The second picture of an animation pair takes the role of the first.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ struct Figure {
     double needed = 0;
     bool passes() const { return ratio >= needed; }
 };
+
+// A world's map as its files hold it: picture number to file, tile rows and wall rows.
+struct WorldMap {
+    std::map<int, std::string> pictures;
+    std::vector<std::string> tiles, walls;
+};
+// Reads a world's .bid, .bgx and .bbi (names without regard to case). Throws FileError.
+WorldMap readWorldMap(const std::filesystem::path& dataFolder, const std::string& base);
+// The value of a tile code character: "1" is 1, "A" is 10, any other byte its code minus 55.
+int tileCodeValue(char code);
 
 // The bases of every world in a data folder (one per .bid file), sorted.
 std::vector<std::string> worldsIn(const std::filesystem::path& dataFolder);

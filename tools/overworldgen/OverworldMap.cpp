@@ -79,6 +79,58 @@ const std::vector<Picture>& pictures() {
         {'|', "Ow_Door_Lost.bmp",       false},
         {'}', "Ow_Shelter.bmp",         true},    // the bomb shelter's hatch
         {'~', "Ow_Grass3.bmp",          false},   // meadow with flowers
+        {'\x7f', "Ow_Grass1.bmp",       false},   // (kept free: the byte is a control character)
+        // Codes above the printable ones: the ground's edges, which only the map itself uses.
+        {'\x80', "Ow_PathN.bmp",        false},   // path edges: the side where grass meets the path
+        {'\x81', "Ow_PathE.bmp",        false},
+        {'\x82', "Ow_PathS.bmp",        false},
+        {'\x83', "Ow_PathW.bmp",        false},
+        {'\x84', "Ow_PathNE.bmp",       false},
+        {'\x85', "Ow_PathNW.bmp",       false},
+        {'\x86', "Ow_PathSE.bmp",       false},
+        {'\x87', "Ow_PathSW.bmp",       false},
+        {'\x88', "Ow_ShoreN_A.bmp",     true},    // shores: water with its bank on the named side
+        {'\x89', "Ow_ShoreN_B.bmp",     true},
+        {'\x8a', "Ow_ShoreE_A.bmp",     true},
+        {'\x8b', "Ow_ShoreE_B.bmp",     true},
+        {'\x8c', "Ow_ShoreS_A.bmp",     true},
+        {'\x8d', "Ow_ShoreS_B.bmp",     true},
+        {'\x8e', "Ow_ShoreW_A.bmp",     true},
+        {'\x8f', "Ow_ShoreW_B.bmp",     true},
+        {'\x90', "Ow_BridgeV.bmp",      false},   // a bridge running north and south
+        {'\x91', "Ow_Hill.bmp",         true},    // a hill's rocky edge
+        {'\x92', "Ow_SkullSmall.bmp",   true},    // a small skull among the graves
+        {'\x93', "Ow_Vine.bmp",         true},    // vines on old walls
+        {'\x94', "Ow_Cage.bmp",         true},    // an empty old cage
+        // The big skull of room (2, 2), one piece a tile, column and row in its name.
+        {'\x95', "Ow_Skull_00.bmp",   true},
+        {'\x96', "Ow_Skull_10.bmp",   true},
+        {'\x97', "Ow_Skull_20.bmp",   true},
+        {'\x98', "Ow_Skull_30.bmp",   true},
+        {'\x99', "Ow_Skull_40.bmp",   true},
+        {'\x9a', "Ow_Skull_01.bmp",   true},
+        {'\x9b', "Ow_Skull_11.bmp",   true},
+        {'\x9c', "Ow_Skull_21.bmp",   true},
+        {'\x9d', "Ow_Skull_31.bmp",   true},
+        {'\x9e', "Ow_Skull_41.bmp",   true},
+        {'\x9f', "Ow_Skull_02.bmp",   true},
+        {'\xa0', "Ow_Skull_22.bmp",   true},
+        {'\xa1', "Ow_Skull_42.bmp",   true},
+        {'\xa2', "Ow_Skull_03.bmp",   true},
+        {'\xa3', "Ow_Skull_13.bmp",   true},
+        {'\xa4', "Ow_Skull_23.bmp",   true},
+        {'\xa5', "Ow_Skull_33.bmp",   true},
+        {'\xa6', "Ow_Skull_43.bmp",   true},
+        {'\xa7', "Ow_Skull_04.bmp",   true},
+        {'\xa8', "Ow_Skull_14.bmp",   true},
+        {'\xa9', "Ow_Skull_24.bmp",   true},
+        {'\xaa', "Ow_Skull_34.bmp",   true},
+        {'\xab', "Ow_Skull_44.bmp",   true},
+        {'\xac', "Ow_Skull_05.bmp",   true},
+        {'\xad', "Ow_Skull_15.bmp",   true},
+        {'\xae', "Ow_Skull_25.bmp",   true},
+        {'\xaf', "Ow_Skull_35.bmp",   true},
+        {'\xb0', "Ow_Skull_45.bmp",   true},
     };
     // clang-format on
     return list;
@@ -277,6 +329,101 @@ void OverworldMap::decorate(int x, int y) {
             at(x, y, qx, qy) = '9';
             at(x, y, qx + 1, qy) = '9';
             at(x, y, qx, qy + 1) = 'A';
+        }
+    }
+}
+
+namespace {
+
+bool grassCode(char c) { return c == '1' || c == '2' || c == '~'; }
+
+// The passable tiles of a room that can be reached from its open edge tiles.
+std::vector<bool> reachable(const OverworldMap& m, int x, int y) {
+    std::vector<bool> seen(Side * Side, false);
+    std::vector<std::pair<int, int>> todo;
+    for (int k = 1; k <= Side; ++k) {
+        for (auto [tx, ty] : {std::pair{k, 1}, {k, Side}, {1, k}, {Side, k}}) {
+            if (!isWall(m.at(x, y, tx, ty)) && !seen[(ty - 1) * Side + tx - 1]) {
+                seen[(ty - 1) * Side + tx - 1] = true;
+                todo.emplace_back(tx, ty);
+            }
+        }
+    }
+    while (!todo.empty()) {
+        const auto [tx, ty] = todo.back();
+        todo.pop_back();
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = tx + dx, ny = ty + dy;
+            if (nx < 1 || ny < 1 || nx > Side || ny > Side || seen[(ny - 1) * Side + nx - 1]) continue;
+            if (isWall(m.at(x, y, nx, ny))) continue;
+            seen[(ny - 1) * Side + nx - 1] = true;
+            todo.emplace_back(nx, ny);
+        }
+    }
+    return seen;
+}
+
+}  // namespace
+
+void OverworldMap::feature(int x, int y, int kind) {
+    // Each feature as rows of legend symbols; "?" leaves the meadow as it is.
+    static const std::vector<std::vector<const char*>> shapes = {
+        {"?((?", "((((", "?((?"},                    // a pond
+        {"\x91\x91\x91\x91", ",;;,"},              // a hill's edge, flowers below it
+        {"###", "#--", "#--"},                       // a ruin's corner on old flagstones
+        {";;;", ";,;", ";;;"},                       // a field of flowers
+        {"?*?", "***", "?&?"},                       // a grove
+        {"#\x93#", "-\x94-"},                        // an old wall with vines and an empty cage
+    };
+    const auto& shape = shapes.at(static_cast<std::size_t>(kind) % shapes.size());
+    const int h = static_cast<int>(shape.size()), w = static_cast<int>(std::string(shape[0]).size());
+    const std::vector<bool> before = reachable(*this, x, y);
+    for (auto [qx, qy] : {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {2, 2}, {8, 2}, {2, 8}, {8, 8}, {5, 3}, {3, 5}, {7, 5}, {5, 7}}) {
+        if (qx + w > Side || qy + h > Side) continue;
+        // The feature stands on meadow only, clear of the room's border trees.
+        bool free = qx >= 2 && qy >= 2 && qx + w <= Side - 1 && qy + h <= Side - 1;
+        for (int ty = qy; free && ty < qy + h; ++ty)
+            for (int tx = qx; tx < qx + w; ++tx) free = free && grassCode(at(x, y, tx, ty));
+        if (!free) continue;
+        const std::vector<std::string> saved = tiles_;
+        for (int ty = 0; ty < h; ++ty)
+            for (int tx = 0; tx < w; ++tx)
+                if (shape[ty][tx] != '?') at(x, y, qx + tx, qy + ty) = legend(shape[ty][tx]);
+        // Every tile reachable before, that is still passable, must stay reachable.
+        const std::vector<bool> after = reachable(*this, x, y);
+        bool cut = false;
+        for (int ty = 1; ty <= Side; ++ty)
+            for (int tx = 1; tx <= Side; ++tx)
+                cut = cut || (before[(ty - 1) * Side + tx - 1] && !isWall(at(x, y, tx, ty)) && !after[(ty - 1) * Side + tx - 1]);
+        if (!cut) return;
+        tiles_ = saved;
+    }
+}
+
+void OverworldMap::shade() {
+    const int size = Rooms * Side;
+    const std::vector<std::string> plain = tiles_;
+    const auto tile = [&](int col, int row) {
+        return col < 0 || row < 0 || col >= size || row >= size ? '9' : plain[std::size_t(row)][std::size_t(col)];
+    };
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            const char c = plain[std::size_t(row)][std::size_t(col)];
+            const bool n = grassCode(tile(col, row - 1)), s = grassCode(tile(col, row + 1));
+            const bool w = grassCode(tile(col - 1, row)), e = grassCode(tile(col + 1, row));
+            char& out = tiles_[std::size_t(row)][std::size_t(col)];
+            if (c == '4' && !(n && s) && !(e && w)) {
+                out = n && e ? '\x84' : n && w ? '\x85' : s && e ? '\x86' : s && w ? '\x87'
+                    : n ? '\x80' : e ? '\x81' : s ? '\x82' : w ? '\x83' : c;
+            }
+            if (c == 'L' || c == 'M') {
+                const auto land = [&](int dc, int dr) {
+                    const char t = tile(col + dc, row + dr);
+                    return grassCode(t) || t == '4';
+                };
+                const char base = land(0, -1) ? '\x88' : land(1, 0) ? '\x8a' : land(0, 1) ? '\x8c' : land(-1, 0) ? '\x8e' : 0;
+                if (base != 0) out = static_cast<char>(base + (c == 'M' ? 1 : 0));
+            }
         }
     }
 }

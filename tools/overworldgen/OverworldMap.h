@@ -49,6 +49,12 @@ public:
 
     // Ponds and thickets in the quarters of a meadow that no path crosses.
     void decorate(int x, int y);
+    // A feature of the room's own (a pond, a hill, a ruin corner, a field of flowers, a grove) in a
+    // quarter that no path crosses; it is left out when it would cut any of the room's ways.
+    void feature(int x, int y, int kind);
+    // Gives the ground its edges: grass fringes where a path meets the meadow and banks where water
+    // meets the land, across room borders too.
+    void shade();
 
     // The tile rows and wall rows of the whole world, top to bottom.
     std::vector<std::string> tileRows() const;

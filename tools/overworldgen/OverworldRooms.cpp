@@ -144,7 +144,7 @@ void storyRooms(OverworldMap& m) {
                   "*.:....****",
                   "*.:..**::::",
                   "*.:..*.::::",
-                  "*.::::::::.",
+                  "*.:::::::::",
                   "**:********"});
     // (6, 6): the hall of the eight sockets, the Gate of Two (west) and the Gate of Eight (north).
     m.draw(6, 6, {"###bbbbb###",
@@ -254,7 +254,7 @@ void storyRooms(OverworldMap& m) {
                   "*.&.......*",
                   "*...g....k*",
                   "*.........*",
-                  "..........*",
+                  "::::......*",
                   "*...,...V.*",
                   "*.........*",
                   "*****:*****"});
@@ -381,16 +381,23 @@ void storyRooms(OverworldMap& m) {
     // (2, 2): the skull at the top of the mountain; the hero walks against the stones below its
     // eyes (cells 81 and 83); the path south opens below it.
     m.draw(2, 2, {"///////////",
-                  "/nnnnnnn///",
-                  "/nnnnnnn///",
-                  "/nnnnnnn///",
-                  "/nnononn///",
-                  "/nnnnnnn///",
-                  "/nnnnnnn///",
-                  "/nnnnnnn///",
-                  ".........//",
+                  "//,,...,///",
+                  "/.nnnnn.,//",
+                  "/.nnnnn..//",
+                  "/,nonon.,//",
+                  "/.nnnnn..//",
+                  "/,nnnnn.///",
+                  "/.nnnnn.///",
+                  "::::::::://",
                   "///////////",
                   "///////////"});
+    // The skull's pieces over the "n" of its outline, column by column and row by row.
+    for (int row = 0, code = 0x95; row < 6; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            if (row == 2 && (col == 1 || col == 3)) continue;  // the eyes
+            m.at(2, 2, 3 + col, 3 + row) = static_cast<char>(code++);
+        }
+    }
     // (2, 3): the RED SWORD in its stone (cell 91).
     m.draw(2, 3, {"/////://///",
                   "/////://///",
@@ -446,12 +453,17 @@ OverworldMap buildOverworld() {
     OverworldMap m;
     meadows(m);
     links(m);
+    storyTiles(m);  // first here too, so that no feature covers or cuts off a place of the story
     for (int y = 1; y <= Rooms; ++y) {
-        for (int x = 2; x <= Rooms; ++x) m.decorate(x, y);
+        for (int x = 2; x <= Rooms; ++x) {
+            m.feature(x, y, x * 2 + y * 3);
+            m.decorate(x, y);
+        }
     }
     scenery(m);
     storyRooms(m);
     storyTiles(m);
+    m.shade();
     return m;
 }
 
