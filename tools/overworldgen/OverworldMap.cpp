@@ -1,5 +1,6 @@
 #include "OverworldMap.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vy::overworldgen {
@@ -313,7 +314,8 @@ void OverworldMap::decorate(int x, int y) {
         // The 2 x 2 block and the ring round it must be meadow, so that no way is cut.
         bool free = true;
         for (int ty = qy - 1; ty <= qy + 2; ++ty) {
-            for (int tx = qx - 1; tx <= qx + 2; ++tx) free = free && (grassy(tx, ty) || at(x, y, tx, ty) == 'A');
+            for (int tx = qx - 1; tx <= qx + 2; ++tx)
+                free = free && (grassy(tx, ty) || at(x, y, tx, ty) == 'A') && !isProtected(x, y, tx, ty);
         }
         if (!free) continue;
         const int s = scatter(x, y, qx, qy + quarter);
@@ -363,7 +365,83 @@ std::vector<bool> reachable(const OverworldMap& m, int x, int y) {
     return seen;
 }
 
+// Whether a change kept the room's ways: every edge opening and every tile of a path or of the story
+// that could be reached before still can (a pocket of plain meadow may be cut off).
+bool keepsWays(const OverworldMap& m, int x, int y, const std::vector<bool>& before) {
+    const std::vector<bool> after = reachable(m, x, y);
+    for (int ty = 1; ty <= Side; ++ty) {
+        for (int tx = 1; tx <= Side; ++tx) {
+            const std::size_t k = std::size_t((ty - 1) * Side + tx - 1);
+            const char c = m.at(x, y, tx, ty);
+            const bool edge = tx == 1 || ty == 1 || tx == Side || ty == Side;
+            if (before[k] && !after[k] && !isWall(c) && (edge || !grassCode(c))) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+void OverworldMap::protect(int x, int y, int tx, int ty) { protected_.push_back({x, y, tx, ty}); }
+
+bool OverworldMap::isProtected(int x, int y, int tx, int ty) const {
+    for (const auto& p : protected_)
+        if (p[0] == x && p[1] == y && std::abs(p[2] - tx) + std::abs(p[3] - ty) <= 1) return true;
+    return false;
+}
+
+void OverworldMap::treeline(int x, int y) {
+    const std::vector<bool> before = reachable(*this, x, y);
+    for (int ty = 2; ty <= Side - 1; ++ty) {
+        for (int tx = 2; tx <= Side - 1; ++tx) {
+            const bool rim = tx == 2 || ty == 2 || tx == Side - 1 || ty == Side - 1;
+            const bool second = tx == 3 || ty == 3 || tx == Side - 2 || ty == Side - 2;
+            const int s = (x * 31 + y * 17 + tx * 7 + ty * 13 + tx * ty * 3) % 11;
+            char& c = at(x, y, tx, ty);
+            if (!grassCode(c) || isProtected(x, y, tx, ty)) continue;
+            const std::vector<std::string> saved = tiles_;
+            if (rim && s < 5) c = s < 4 ? '9' : 'A';
+            else if (second && s < 2) c = 'A';
+            else continue;
+            if (!keepsWays(*this, x, y, before)) tiles_ = saved;
+        }
+    }
+}
+
+bool OverworldMap::stream(int x, int y, int column, bool fromNorth, bool toSouth) {
+    const std::vector<bool> before = reachable(*this, x, y);
+    const std::vector<std::string> saved = tiles_;
+    const auto floorCode = [](char c) { return !isWall(c) && !grassCode(c); };
+    const int first = fromNorth ? 1 : 3, last = toSouth ? Side : Side - 2;
+    for (int ty = first; ty <= last; ++ty) {
+        char& c = at(x, y, column, ty);
+        if (isProtected(x, y, column, ty)) {
+            tiles_ = saved;
+            return false;
+        }
+        if (floorCode(c)) {
+            // A path across the stream gets a bridge; a path along it, or one at the edge, cannot.
+            const bool along = (ty > 1 && floorCode(at(x, y, column, ty - 1))) ||
+                               (ty < Side && floorCode(at(x, y, column, ty + 1)));
+            if (ty == 1 || ty == Side || along || c != '4') {
+                tiles_ = saved;
+                return false;
+            }
+            c = 'P';
+            continue;
+        }
+        c = (ty % 3 == 0) ? 'M' : 'L';
+    }
+    // A pool where the stream springs or ends.
+    for (int ty : {fromNorth ? 0 : first, toSouth ? 0 : last}) {
+        if (ty == 0) continue;
+        for (int tx = column - 1; tx <= column + 1; ++tx)
+            if (grassCode(at(x, y, tx, ty))) at(x, y, tx, ty) = 'L';
+    }
+    if (keepsWays(*this, x, y, before)) return true;
+    tiles_ = saved;
+    return false;
+}
 
 void OverworldMap::feature(int x, int y, int kind) {
     // Each feature as rows of legend symbols; "?" leaves the meadow as it is.
@@ -383,19 +461,14 @@ void OverworldMap::feature(int x, int y, int kind) {
         // The feature stands on meadow only, clear of the room's border trees.
         bool free = qx >= 2 && qy >= 2 && qx + w <= Side - 1 && qy + h <= Side - 1;
         for (int ty = qy; free && ty < qy + h; ++ty)
-            for (int tx = qx; tx < qx + w; ++tx) free = free && grassCode(at(x, y, tx, ty));
+            for (int tx = qx; tx < qx + w; ++tx)
+                free = free && grassCode(at(x, y, tx, ty)) && !isProtected(x, y, tx, ty);
         if (!free) continue;
         const std::vector<std::string> saved = tiles_;
         for (int ty = 0; ty < h; ++ty)
             for (int tx = 0; tx < w; ++tx)
                 if (shape[ty][tx] != '?') at(x, y, qx + tx, qy + ty) = legend(shape[ty][tx]);
-        // Every tile reachable before, that is still passable, must stay reachable.
-        const std::vector<bool> after = reachable(*this, x, y);
-        bool cut = false;
-        for (int ty = 1; ty <= Side; ++ty)
-            for (int tx = 1; tx <= Side; ++tx)
-                cut = cut || (before[(ty - 1) * Side + tx - 1] && !isWall(at(x, y, tx, ty)) && !after[(ty - 1) * Side + tx - 1]);
-        if (!cut) return;
+        if (keepsWays(*this, x, y, before)) return;
         tiles_ = saved;
     }
 }
