@@ -223,7 +223,12 @@ TEST(OverworldMap, AMessagePointOnADoorSaysNothingTheOpenedDoorContradicts) {
         std::vector<Change> opening;  // as the story opens it
     };
     const std::vector<Door> doors = {
-        {"the hedge gate of the straight run", "VyOverWorld", 8, 3, 38, {{8, 3, 5, 4, "H", "NO"}, {8, 3, 4, 4, "I", "YES"}}},
+        {"the hedge gate of the straight run",
+         "VyOverWorld",
+         8,
+         3,
+         38,
+         {{8, 3, 5, 4, "H", "NO"}, {8, 3, 4, 4, "I", "YES"}}},
         {"the Gate of Two", "VyOverWorld", 6, 6, 56, {{6, 6, 1, 6, "8", "NO"}, {6, 6, 1, 5, "8", "NO"}}},
         {"the keyhole plate", "VyOverWorld", 10, 1, 100, {{10, 1, 1, 10, "G", "NO"}}},
         {"the slab of the final puzzle", "VyFinal", 3, 3, 72, {{3, 3, 6, 7, "1", "NO"}}},

@@ -26,7 +26,8 @@ struct CaveFixture {
     CaveFixture(std::uint8_t floorGrey, std::uint8_t wallGrey) {
         fs::create_directories(data);
         fs::create_directories(graphics);
-        write(data / "Cave.bid", "1,\"Floor.bmp\"\r\n2,\"Wall.bmp\"\r\n3,\"Door.bmp\"\r\n4,\"Water_A.bmp\"\r\n5,\"Water_B.bmp\"\r\n");
+        write(data / "Cave.bid",
+              "1,\"Floor.bmp\"\r\n2,\"Wall.bmp\"\r\n3,\"Door.bmp\"\r\n4,\"Water_A.bmp\"\r\n5,\"Water_B.bmp\"\r\n");
         write(data / "cave.BGX", "11111111111111322222222222222444\r\n");  // the files are spelt in other cases
         write(data / "Cave.bbi", "00000000000000011111111111111111\r\n");
         write(data / "Cave.anm", "45\r\n");
@@ -73,10 +74,10 @@ TEST(TileContrast, RolesComeFromWhereThePicturesStand) {
     EXPECT_FALSE(picture("Floor.bmp").wall);
     EXPECT_FALSE(picture("Floor.bmp").object);
     EXPECT_TRUE(picture("Wall.bmp").wall);
-    EXPECT_TRUE(picture("Door.bmp").object);      // on one tile only
-    EXPECT_TRUE(picture("Water_B.bmp").wall);     // shows where its partner stands
-    EXPECT_TRUE(picture("Water_B.bmp").object);   // three tiles, like its partner
-    EXPECT_EQ(world.colours, 3);  // the greys 200, 30 and 20 over all five pictures
+    EXPECT_TRUE(picture("Door.bmp").object);     // on one tile only
+    EXPECT_TRUE(picture("Water_B.bmp").wall);    // shows where its partner stands
+    EXPECT_TRUE(picture("Water_B.bmp").object);  // three tiles, like its partner
+    EXPECT_EQ(world.colours, 3);                 // the greys 200, 30 and 20 over all five pictures
 }
 
 TEST(TileContrast, APairThatFallsShortNamesWorldPicturesAndRatio) {

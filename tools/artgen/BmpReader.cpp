@@ -23,7 +23,8 @@ Image decodeBmp(std::span<const std::uint8_t> bytes, const std::string& file) {
     const auto rawHeight = static_cast<std::int32_t>(little(bytes, 22, 4));
     const std::uint32_t bits = little(bytes, 28, 2);
     const std::uint32_t compression = little(bytes, 30, 4);
-    if (bits != 24 && bits != 32) throw FileError(file, 0, "has " + std::to_string(bits) + " bits a pixel, not 24 or 32");
+    if (bits != 24 && bits != 32)
+        throw FileError(file, 0, "has " + std::to_string(bits) + " bits a pixel, not 24 or 32");
     if (compression != 0 && !(compression == 3 && bits == 32)) throw FileError(file, 0, "is compressed");
     const int height = std::abs(rawHeight);
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) throw FileError(file, 0, "has a faulty size");

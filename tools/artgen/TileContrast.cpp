@@ -46,7 +46,6 @@ std::vector<std::string> readLines(const fs::path& path) {
     return lines;
 }
 
-
 // Picture number to file name, from lines such as 3,"Ow_Path.bmp".
 std::map<int, std::string> readPictureNames(const fs::path& bid) {
     std::map<int, std::string> names;
@@ -114,9 +113,9 @@ WorldMap readWorldMap(const fs::path& dataFolder, const std::string& base) {
     const fs::path bbi = existing(dataFolder, base + ".bbi");
     WorldMap map{readPictureNames(existing(dataFolder, base + ".bid")), readLines(bgx), readLines(bbi)};
     if (map.tiles.size() != map.walls.size())
-        throw FileError(bbi.string(), 0,
-                        "has " + std::to_string(map.walls.size()) + " rows, its tile rows " +
-                            std::to_string(map.tiles.size()));
+        throw FileError(
+            bbi.string(), 0,
+            "has " + std::to_string(map.walls.size()) + " rows, its tile rows " + std::to_string(map.tiles.size()));
     for (std::size_t row = 0; row < map.tiles.size(); ++row) {
         if (map.tiles[row].size() != map.walls[row].size())
             throw FileError(bbi.string(), int(row) + 1, "differs in length from its tile row");
@@ -193,8 +192,8 @@ std::vector<Figure> contrastFigures(const WorldTiles& world) {
         if (!wall.wall || wall.object) continue;
         for (const WorldPicture& floor : world.pictures) {
             if (floor.wall || floor.object) continue;
-            figures.push_back(
-                {world.world, "wall/floor", wall.file, floor.file, contrastRatio(wall.mean, floor.mean), wallFloorNeeded});
+            figures.push_back({world.world, "wall/floor", wall.file, floor.file, contrastRatio(wall.mean, floor.mean),
+                               wallFloorNeeded});
         }
     }
     for (const WorldPicture& floor : world.pictures) {

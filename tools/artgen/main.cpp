@@ -66,7 +66,8 @@ std::vector<Image> tilesInPlay(const fs::path& worldFolder, Renderer& renderer, 
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const long r = long(row) + dy, c = long(column) + dx;
-                        if (r < 0 || c < 0 || r >= long(map.tiles.size()) || c >= long(map.tiles[std::size_t(r)].size()))
+                        if (r < 0 || c < 0 || r >= long(map.tiles.size()) ||
+                            c >= long(map.tiles[std::size_t(r)].size()))
                             continue;
                         const auto name = map.pictures.find(tileCodeValue(map.tiles[std::size_t(r)][std::size_t(c)]));
                         if (name == map.pictures.end()) continue;
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
         }
     }
     if (artFolder.empty() || outFolder.empty() || argc % 2 == 0) {
-        std::cerr << "usage: artgen --art DIR --out DIR [--sheet FILE] [--worlds DIR] [--only PREFIX,...] [--stamp FILE]\n";
+        std::cerr
+            << "usage: artgen --art DIR --out DIR [--sheet FILE] [--worlds DIR] [--only PREFIX,...] [--stamp FILE]\n";
         return 2;
     }
     try {

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
             std::printf("%s: %d floors, %d walls, %d objects, %d colours\n", base.c_str(), floors, walls, objects,
                         world.colours);
             for (const Figure& f : contrastFigures(world)) {
-                std::printf("  %-10s %-24s %-24s %5.2f%s\n", f.kind.c_str(), f.first.c_str(), f.second.c_str(),
-                            f.ratio, f.passes() ? "" : "  SHORT");
+                std::printf("  %-10s %-24s %-24s %5.2f%s\n", f.kind.c_str(), f.first.c_str(), f.second.c_str(), f.ratio,
+                            f.passes() ? "" : "  SHORT");
             }
             for (const Figure& f : contrastFigures(world)) {
                 if (f.passes()) continue;

@@ -400,9 +400,12 @@ void OverworldMap::treeline(int x, int y) {
             char& c = at(x, y, tx, ty);
             if (!grassCode(c) || isProtected(x, y, tx, ty)) continue;
             const std::vector<std::string> saved = tiles_;
-            if (rim && s < 5) c = s < 4 ? '9' : 'A';
-            else if (second && s < 2) c = 'A';
-            else continue;
+            if (rim && s < 5)
+                c = s < 4 ? '9' : 'A';
+            else if (second && s < 2)
+                c = 'A';
+            else
+                continue;
             if (!keepsWays(*this, x, y, before)) tiles_ = saved;
         }
     }
@@ -421,8 +424,8 @@ bool OverworldMap::stream(int x, int y, int column, bool fromNorth, bool toSouth
         }
         if (floorCode(c)) {
             // A path across the stream gets a bridge; a path along it, or one at the edge, cannot.
-            const bool along = (ty > 1 && floorCode(at(x, y, column, ty - 1))) ||
-                               (ty < Side && floorCode(at(x, y, column, ty + 1)));
+            const bool along =
+                (ty > 1 && floorCode(at(x, y, column, ty - 1))) || (ty < Side && floorCode(at(x, y, column, ty + 1)));
             if (ty == 1 || ty == Side || along || c != '4') {
                 tiles_ = saved;
                 return false;
@@ -446,17 +449,18 @@ bool OverworldMap::stream(int x, int y, int column, bool fromNorth, bool toSouth
 void OverworldMap::feature(int x, int y, int kind) {
     // Each feature as rows of legend symbols; "?" leaves the meadow as it is.
     static const std::vector<std::vector<const char*>> shapes = {
-        {"?((?", "((((", "?((?"},                    // a pond
-        {"\x91\x91\x91\x91", ",;;,"},              // a hill's edge, flowers below it
-        {"###", "#--", "#--"},                       // a ruin's corner on old flagstones
-        {";;;", ";,;", ";;;"},                       // a field of flowers
-        {"?*?", "***", "?&?"},                       // a grove
-        {"#\x93#", "-\x94-"},                        // an old wall with vines and an empty cage
+        {"?((?", "((((", "?((?"},      // a pond
+        {"\x91\x91\x91\x91", ",;;,"},  // a hill's edge, flowers below it
+        {"###", "#--", "#--"},         // a ruin's corner on old flagstones
+        {";;;", ";,;", ";;;"},         // a field of flowers
+        {"?*?", "***", "?&?"},         // a grove
+        {"#\x93#", "-\x94-"},          // an old wall with vines and an empty cage
     };
     const auto& shape = shapes.at(static_cast<std::size_t>(kind) % shapes.size());
     const int h = static_cast<int>(shape.size()), w = static_cast<int>(std::string(shape[0]).size());
     const std::vector<bool> before = reachable(*this, x, y);
-    for (auto [qx, qy] : {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {2, 2}, {8, 2}, {2, 8}, {8, 8}, {5, 3}, {3, 5}, {7, 5}, {5, 7}}) {
+    for (auto [qx, qy] :
+         {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {2, 2}, {8, 2}, {2, 8}, {8, 8}, {5, 3}, {3, 5}, {7, 5}, {5, 7}}) {
         if (qx + w > Side || qy + h > Side) continue;
         // The feature stands on meadow only, clear of the room's border trees.
         bool free = qx >= 2 && qy >= 2 && qx + w <= Side - 1 && qy + h <= Side - 1;
@@ -486,15 +490,26 @@ void OverworldMap::shade() {
             const bool w = grassCode(tile(col - 1, row)), e = grassCode(tile(col + 1, row));
             char& out = tiles_[std::size_t(row)][std::size_t(col)];
             if (c == '4' && !(n && s) && !(e && w)) {
-                out = n && e ? '\x84' : n && w ? '\x85' : s && e ? '\x86' : s && w ? '\x87'
-                    : n ? '\x80' : e ? '\x81' : s ? '\x82' : w ? '\x83' : c;
+                out = n && e   ? '\x84'
+                      : n && w ? '\x85'
+                      : s && e ? '\x86'
+                      : s && w ? '\x87'
+                      : n      ? '\x80'
+                      : e      ? '\x81'
+                      : s      ? '\x82'
+                      : w      ? '\x83'
+                               : c;
             }
             if (c == 'L' || c == 'M') {
                 const auto land = [&](int dc, int dr) {
                     const char t = tile(col + dc, row + dr);
                     return grassCode(t) || t == '4';
                 };
-                const char base = land(0, -1) ? '\x88' : land(1, 0) ? '\x8a' : land(0, 1) ? '\x8c' : land(-1, 0) ? '\x8e' : 0;
+                const char base = land(0, -1)   ? '\x88'
+                                  : land(1, 0)  ? '\x8a'
+                                  : land(0, 1)  ? '\x8c'
+                                  : land(-1, 0) ? '\x8e'
+                                                : 0;
                 if (base != 0) out = static_cast<char>(base + (c == 'M' ? 1 : 0));
             }
         }
