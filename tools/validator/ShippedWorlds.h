@@ -11,6 +11,8 @@ WorldCheck darknessTables();
 WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
+WorldCheck waterTables();
+WorldCheck skyTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
