@@ -120,10 +120,24 @@ constexpr int SecondCrystal = 41;    // Flags2: the Second Sky Crystal
 namespace dead {}  // namespace dead
 
 // The World of Storms.
-namespace storm {}  // namespace storm
+namespace storm {
+// Positions of Flags: each floor plate pressed, and the crystal taken.
+constexpr int FirstPlate = 72;    // room (1, 3)
+constexpr int SecondPlate = 73;   // room (2, 1)
+constexpr int ThirdPlate = 74;    // room (3, 3)
+constexpr int FourthPlate = 75;   // room (3, 2)
+constexpr int CrystalTaken = 76;  // the Storm Crystal's tile is cleared
+// Positions of Flags2.
+constexpr int SecondCrystal = flags2::FirstSecondCrystal + 6;  // the hero has the Second Storm Crystal
+}  // namespace storm
 
-// The World of Shadows.
-namespace shadow {}  // namespace shadow
+// The World of Shadows. The Lens's flag is read by every themed world: it opens the way to each
+// world's second crystal.
+namespace shadow {
+// Positions of Flags.
+constexpr int CrystalTaken = 79;    // the Shadow Crystal's tile is cleared
+constexpr int LensHandedOver = 82;  // the Guardian has given the Lens of Truth
+}  // namespace shadow
 
 // The lost levels.
 namespace lost {}  // namespace lost

@@ -13,6 +13,8 @@ WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
 WorldCheck skyTables();
+WorldCheck shadowTables();
+WorldCheck stormTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();

@@ -40,8 +40,6 @@ std::vector<WorldCheck> standInWorldTables() {
         {"Vyice",      "Vyice.bgx",      "Vyice.bbi",      "Vyice.anm",      "Vyice.exi",      "Vyice.bid",      "Vyice.gab",      "Vyice.gai",      {5, 5, 61},   Reach::WalkAgainst, {9, 1, 28},    {{2, 4, 0}}, "LaColord.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
         {"VyDead",     "VyDead.bgx",     "VyDead.bbi",     "VyDead.anm",     "VyDead.exi",     "VyDead.bid",     "VyDead.gab",     "VyDead.gai",     {4, 2, 31},   Reach::WalkAgainst, {7, 10, 28},   {},         "A-Tomb.mid"},
-        {"VyStorm",    "Vystorm.bgx",    "VyStorm.bbi",    "VyStorm.anm",    "VyStorm.exi",    "VyStorm.bid",    "VyStorm.gab",    "VyStorm.gai",    {1, 2, 57},   Reach::WalkAgainst, {3, 10, 81},   {},         "Divazudorev.mid"},
-        {"VyShadow",   "Vyshadow.bgx",   "VyShadow.bbi",   "VyShadow.anm",   "VyShadow.exi",   "VyShadow.bid",   "VyShadow.gab",   "VyShadow.gai",   {3, 5, 105},  Reach::WalkAgainst, {4, 1, 83},    {},         "A-Btower.mid"},
         // Room (6, 6) of the overworld is open at cell 6 only after the Gate of Eight: the
         // overworld's table checks that arrival in its stage.
         {"VyLost1",    "VyLost1.bgx",    "VyLost1.bbi",    "VyLost1.anm",    "VyLost1.exi",    "VyLost1.bid",    "VyLost1.GAB",    "VyLost1.gai",    {4, 6, 61},   Reach::WalkAgainst, {},            {},         "Divazudorev.mid"},
