@@ -8,7 +8,7 @@ std::string usage() {
     return "usage: veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3]\n"
            "               [--input FILE] [--trace FILE] [--dump-state FILE] [--screenshots DIR]\n"
            "               [--scale N] [--single-window] [-f|--fullscreen] [--soundfont FILE]\n"
-           "               [--verbose]\n";
+           "               [--world BASE] [--verbose]\n";
 }
 
 namespace {
@@ -58,6 +58,12 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             if (!value(options.screenshotFolder)) return std::nullopt;
         } else if (argument == "--soundfont") {
             if (!value(options.soundFont)) return std::nullopt;
+        } else if (argument == "--world") {
+            if (!value(options.world)) return std::nullopt;
+            if (options.world.empty() || options.world.find_first_of("/\\") != std::string::npos) {
+                error = "--world takes the base name of a world's files in Data/, not \"" + options.world + "\"";
+                return std::nullopt;
+            }
         } else if (argument == "--start") {
             if (!value(text)) return std::nullopt;
             auto window = startWindowNamed(text);

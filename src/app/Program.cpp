@@ -11,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
+#include "base/CaseInsensitivePath.h"
 #include "base/FileError.h"
 #include "battle/BattleForm.h"
 #include "data/SaveFolder.h"
@@ -157,6 +158,23 @@ void startWindow(Game& game, StartWindow start) {
     }
 }
 
+// Opens a world by its files' base name the way a world's door does; the anim file falls back to the
+// empty one and the message tables stay those already loaded when the world has none of its own.
+void enterWorld(Game& game, const std::string& base) {
+    const std::string data = game.state.folders.dataPath;
+    auto present = [&data](const std::string& name) {
+        std::error_code error;
+        return fs::exists(resolveCaseInsensitive(data + name), error);
+    };
+    FrmGame& window = *game.frmGame;
+    const std::string anm = present(base + ".anm") ? base + ".anm" : "NoANM.anm";
+    window.LoadWorld(base + ".bgx", base + ".bbi", anm, base + ".Exi", base + ".bid", 0, 0, 0, "");
+    if (present(base + ".gab") || present(base + ".gai")) {
+        window.LoadWorldTables(base + ".gab", base + ".gai", "Scripts.aid");
+    }
+    window.DrawMap();
+}
+
 // Output files may name folders that do not exist yet.
 void makeParentFolder(const std::string& file) {
     std::error_code error;
@@ -277,6 +295,10 @@ int runProgram(const Options& options, const std::string& executablePath) {
     int code = 0;
     try {
         startWindow(game, options.start);
+        if (!options.world.empty()) {
+            if (!game.frmGame->loaded()) game.frmGame->show();
+            enterWorld(game, options.world);
+        }
         app.run();
     } catch (const ui::EndProgram& end) {
         code = end.exitCode;
