@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
@@ -78,16 +79,25 @@ platform::SdlPlatformOptions desktopOptionsFor(const Options& options, const dat
     return desktop;
 }
 
-double unlockDurationOf(const data::Settings& settings) {
+double unlockDurationOf(const data::Settings& settings, ui::FaultLog& faults) {
     try {
         std::size_t used = 0;
         double seconds = std::stod(settings.unlockDuration, &used);
         if (used == settings.unlockDuration.size()) return seconds;
     } catch (const std::exception&) {
     }
-    std::cerr << data::settingsPath() << ": unlock-duration \"" << settings.unlockDuration
-              << "\" is not a number of seconds; using 6.0\n";
+    faults.tell(FileError(data::settingsPath(), 0,
+                          "unlock-duration \"" + settings.unlockDuration + "\" is not a number of seconds; using 6.0"),
+                ui::FaultLevel::Warning);
     return 6.0;
+}
+
+// The settings' reports, one a line, as warnings of the run.
+void tellSettingsReports(const std::string& reports, ui::FaultLog& faults) {
+    std::istringstream lines(reports);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) faults.tell(line, ui::FaultLevel::Warning);
+    }
 }
 
 // Every window of the game, built once for the run.
@@ -216,7 +226,8 @@ int runProgram(const Options& options, const std::string& executablePath) {
         }
     }
 
-    data::Settings settings = data::loadSettings(data::settingsPath());
+    std::ostringstream settingsReports;
+    data::Settings settings = data::loadSettings(data::settingsPath(), settingsReports);
 
     std::unique_ptr<platform::Platform> machine;
     platform::SdlPlatform* desktop = nullptr;
@@ -254,13 +265,14 @@ int runProgram(const Options& options, const std::string& executablePath) {
         }
         app.trace().setSink(&traceFile, [&app] { return app.nowMs(); });
     }
+    tellSettingsReports(settingsReports.str(), app.faults());
 
     GameState state;
     state.programFolder = programFolderOf(options, executablePath);
     state.saveFolderOverride = saveFolderOverrideFor(state.programFolder);
     SetPaths(state);
     Game game(app, state);
-    Windows windows(game, unlockDurationOf(settings));
+    Windows windows(game, unlockDurationOf(settings, app.faults()));
     wireWorldScripts(game);
     wireTransmission(game, windows.transmission);
     if (desktop) icon(*desktop, state);
@@ -284,12 +296,14 @@ int runProgram(const Options& options, const std::string& executablePath) {
     };
     // The script has run out, perhaps deep inside a modal loop: what is due now is handled and the
     // dump taken here, before the loops unwind, so it shows the open windows as they stand.
+    // A run that played on past a fault in a file (a damaged save) still ends with its status.
+    auto statusOf = [&app](int code) { return code == 0 && app.faults().errorCount() > 0 ? 1 : code; };
     app.onScriptEnded = [&] {
         if (!finishing) {
             app.doEvents();
-            finish(0);
+            finish(statusOf(0));
         }
-        throw ui::EndProgram{0};
+        throw ui::EndProgram{statusOf(0)};
     };
 
     int code = 0;
@@ -303,12 +317,10 @@ int runProgram(const Options& options, const std::string& executablePath) {
     } catch (const ui::EndProgram& end) {
         code = end.exitCode;
     } catch (const RunStalled& stall) {
-        std::cerr << (options.inputScript.empty() ? "veyrune" : options.inputScript) << ": " << stall.what() << "\n";
-        app.trace().event("error", {{"text", std::string(stall.what())}});
+        app.faults().tell(FileError(options.inputScript.empty() ? "veyrune" : options.inputScript, 0, stall.what()));
         code = 3;
     } catch (const FileError& fault) {
-        std::cerr << fault.what() << "\n";
-        app.trace().event("error", {{"text", std::string(fault.what())}});
+        app.faults().tell(fault);
         code = 1;
         if (desktop) {
             try {
@@ -317,6 +329,7 @@ int runProgram(const Options& options, const std::string& executablePath) {
             }
         }
     }
+    code = statusOf(code);
     finish(code);
     return code;
 }

@@ -22,6 +22,7 @@ EntryFile readEntryFile(const std::string& path) {
     DataReader reader(path);
     EntryFile entry;
     entry.music = reader.nextRequired("the music name");
+    entry.musicLine = reader.line();
     entry.startCell = reader.nextNumber("the start cell");
     if (entry.startCell < 1 || entry.startCell > CellCount) {
         throw FileError(reader.path(), reader.line(),

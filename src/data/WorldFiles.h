@@ -9,6 +9,7 @@ namespace vy::data {
 
 struct EntryFile {
     std::string music;
+    int musicLine = 0;
     int startCell = 0;
     int mapPosX = 0;
     int mapPosY = 0;

@@ -162,7 +162,7 @@ void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const st
                 entryPath, 0,
                 "the start cell " + std::to_string(entry.startCell) + " is not a cell of the view (1 to 121)");
         }
-        MediaPlayer1.setFileName(musicPath() + entry.music);
+        MediaPlayer1.setFileName(musicPath() + entry.music, entryPath, entry.musicLine);
         s.index = static_cast<std::int16_t>(entry.startCell);
         PlaceHero(s.index);
         s.mapPosX = static_cast<std::int16_t>(entry.mapPosX);
