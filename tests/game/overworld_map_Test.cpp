@@ -153,7 +153,6 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
         const char* remark;
     };
     const std::vector<Case> cases = {
-        {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
         {files("Vyice"), IceScript, 5, 5, 61, 28, 9, 1, "LaColord.mid", nullptr},
         {files("Vyice"), IceScript, 2, 4, 99, 52, 3, 3, "Divazudorev.mid", "Huh?! How did I get HERE!?"},
         {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},

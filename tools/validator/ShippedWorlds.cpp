@@ -4,7 +4,7 @@ namespace vy::validator {
 
 std::vector<WorldCheck> shippedWorlds() {
     std::vector<WorldCheck> worlds = {
-        darknessTables(), finalPuzzleTables(), bossWorldTables(), overworldTables(), waterTables(),
+        darknessTables(), finalPuzzleTables(), bossWorldTables(), overworldTables(), waterTables(), electricTables(),
     };
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
     return worlds;

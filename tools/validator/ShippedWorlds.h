@@ -12,6 +12,7 @@ WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
+WorldCheck electricTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();

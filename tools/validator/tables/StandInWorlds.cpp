@@ -36,7 +36,6 @@ std::vector<WorldCheck> standInWorldTables() {
     // clang-format off
     const std::vector<StandIn> worlds = {
         // name        files ...                                                                                                                       exit           reach               back           other       music
-        {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
         {"Vyice",      "Vyice.bgx",      "Vyice.bbi",      "Vyice.anm",      "Vyice.exi",      "Vyice.bid",      "Vyice.gab",      "Vyice.gai",      {5, 5, 61},   Reach::WalkAgainst, {9, 1, 28},    {{2, 4, 0}}, "LaColord.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
         {"VySky",      "VySky.bgx",      "VySky.bbi",      "VySky.anm",      "VySky.exi",      "VySky.bid",      "VySky.gab",      "VySky.gai",      {3, 5, 94},   Reach::WalkAgainst, {7, 6, 61},    {{4, 1, 0}}, "Divazudorev.mid"},
@@ -79,12 +78,6 @@ std::vector<WorldCheck> standInWorldTables() {
         ice->music.push_back("Divazudorev.mid");
     }
     if (WorldCheck* sky = named("VySky")) sky->exits.push_back(overworld({5, 6, 23}));
-    // The electric line that the overworld draws into room (5, 1) when wire A is connected.
-    if (WorldCheck* electric = named("VyElectric")) {
-        for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8", ""});
-        electric->otherChanges.push_back({5, 1, 1, 6, "1", "NO"});
-        electric->otherChanges.push_back({5, 1, 1, 5, "1", "NO"});
-    }
     return checks;
 }
 
