@@ -24,8 +24,8 @@ struct ElectricWalk : StoryWalkRig {
 
     ElectricWalk() {
         auto dispatch = game.runWorldScript;
-        game.runWorldScript = [this, dispatch](int mode) {
-            if (mode == 0) ++stepRuns;
+        game.runWorldScript = [this, dispatch](ScriptMode mode) {
+            if (mode == StepMode) ++stepRuns;
             dispatch(mode);
         };
         // The Water Token has been taken: the overworld's way to the plant is open.

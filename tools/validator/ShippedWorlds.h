@@ -13,6 +13,10 @@ WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
 WorldCheck electricTables();
+WorldCheck iceTables();
+WorldCheck skyTables();
+WorldCheck shadowTables();
+WorldCheck stormTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
