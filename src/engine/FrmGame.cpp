@@ -308,7 +308,7 @@ void FrmGame::onKeyDown(int keyCode, int shift) {
     else
         hotKey(keyCode);
 
-    if (!unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(StepMode);
+    if (!unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(ScriptMode::Step);
     if (game_.afterKey) game_.afterKey(keyCode);
 }
 

@@ -25,6 +25,6 @@ protected:
 
 }  // namespace
 
-void ElectricScript(Game& game, int mode) { Electric(game).run(mode); }
+void ElectricScript(Game& game, ScriptMode mode) { Electric(game).run(mode); }
 
 }  // namespace vy

@@ -67,9 +67,9 @@ std::vector<WorldCheck> standInWorldTables() {
     };
     // The electric line that the overworld draws into room (5, 1) when wire A is connected.
     if (WorldCheck* electric = named("VyElectric")) {
-        for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8", ""});
-        electric->otherChanges.push_back({5, 1, 1, 6, "1", "NO"});
-        electric->otherChanges.push_back({5, 1, 1, 5, "1", "NO"});
+        for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8"});
+        electric->otherChanges.push_back({5, 1, 1, 6, "1", WallChange::Floor});
+        electric->otherChanges.push_back({5, 1, 1, 5, "1", WallChange::Floor});
     }
     return checks;
 }
