@@ -8,6 +8,7 @@
 #include "data/SaveFile.h"
 #include "data/TextOps.h"
 #include "data/WorldFiles.h"
+#include "engine/QuitQuestion.h"
 #include "state/StoryFlags.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
@@ -73,6 +74,7 @@ FrmGame::FrmGame(Game& game)
       imgHero(*this, "imgHero"),
       imgHero2(*this, "imgHero2"),
       Shape1(*this, "Shape1"),
+      FlashDim(*this, "FlashDim"),
       Laser1(*this, "Laser1", 296, 48, 96, 48, ui::rgb(255, 0, 0)),
       Laser2(*this, "Laser2", 296, 180, 0, 180, ui::rgb(255, 0, 0)),
       Laser3(*this, "Laser3", 148, 98, 148, 180, ui::rgb(255, 0, 0)),
@@ -105,6 +107,10 @@ FrmGame::FrmGame(Game& game)
     Shape1.setDrawMode(ui::DrawMode::Invert);
     Shape1.move(0, 0, ViewSize, ViewSize);
     Shape1.setVisible(false);
+    FlashDim.setFilled(true);
+    FlashDim.setDrawMode(ui::DrawMode::Dim);
+    FlashDim.move(0, 0, ViewSize, ViewSize);
+    FlashDim.setVisible(false);
 
     for (ui::Line* laser : {&Laser1, &Laser2, &Laser3, &Laser4}) {
         laser->thickness = 2;
@@ -118,7 +124,8 @@ FrmGame::FrmGame(Game& game)
     Timer3.onTick = [this] { flashTick(); };
     // While the screen does not flash and the shade is as it should be, a tick would change nothing.
     Timer3.isIdle = [this] {
-        return state().screenFlashing != On && Shape1.visible() == (Shape1.drawMode() == ui::DrawMode::Blackness);
+        return state().screenFlashing != On && Shape1.visible() == (Shape1.drawMode() == ui::DrawMode::Blackness) &&
+               !FlashDim.visible();
     };
 }
 
@@ -547,6 +554,9 @@ void FrmGame::hotKey(int KeyCode) {
         case 'Q':
             if (debug) coordinatesBox();
             break;
+        case ui::vk::Escape:
+            closeGame(game_);
+            break;
         default:
             break;
     }
@@ -692,12 +702,23 @@ restart:
 
 void FrmGame::flashTick() {
     GameState& s = state();
-    if (s.screenFlashing == On) {
-        const double r = s.random.next();
-        Shape1.setVisible(static_cast<int>(2 * r) + 1 == 1);
-    } else {
-        Shape1.setVisible(Shape1.drawMode() == ui::DrawMode::Blackness);
+    const bool shade = Shape1.drawMode() == ui::DrawMode::Blackness;
+    if (s.screenFlashing != On) {
+        Shape1.setVisible(shade);
+        FlashDim.setVisible(false);
+        flashPulseTicks_ = 0;
+        return;
     }
+    // The random draw happens either way, so that the rest of the game sees the same numbers.
+    const bool flashOn = static_cast<int>(2 * s.random.next()) + 1 == 1;
+    if (!game_.reduceFlashing) {
+        Shape1.setVisible(flashOn);
+        return;
+    }
+    // Reduced: the view stays as it is and a dim shade comes and goes every 350 ms.
+    Shape1.setVisible(shade);
+    constexpr int TicksPerChange = 7;
+    if (flashPulseTicks_++ % TicksPerChange == 0) FlashDim.setVisible(!FlashDim.visible());
 }
 
 // ---------------------------------------------------------------------------------------------

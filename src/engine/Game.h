@@ -36,6 +36,12 @@ struct Game {
     // Runs the current world's script: mode -1 entry, 0 step.
     std::function<void(int mode)> runWorldScript;
 
+    // The player's setting: flashes of the whole view become a dim pulse of at most 3 changes a second.
+    bool reduceFlashing = false;
+
+    // The quit question is open (a second close request while it is does nothing).
+    bool askingToQuit = false;
+
     // A hand-over between windows: load the next, unload the current, show the next (modeless).
     void handOver(ui::Form& current, ui::Form& next) {
         next.load();
