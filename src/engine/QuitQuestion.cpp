@@ -10,8 +10,8 @@ namespace {
 
 bool inPlay(const Game& game) {
     const auto loaded = [](const ui::Form* form) { return form != nullptr && form->loaded(); };
-    const bool ending = loaded(game.form5) || loaded(game.form3);
-    return !ending && (loaded(game.frmGame) || loaded(game.form4));
+    const bool ending = loaded(game.endingForm) || loaded(game.creditsForm);
+    return !ending && (loaded(game.frmGame) || loaded(game.battleForm));
 }
 
 }  // namespace

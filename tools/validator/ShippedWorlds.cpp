@@ -10,9 +10,12 @@ std::vector<WorldCheck> shippedWorlds() {
         bossWorldTables(),
         overworldTables(),
         waterTables(),
+        iceTables(),
         skyTables(),
         shadowTables(),
         stormTables(),
+        lost1Tables(),
+        lost2Tables(),
     };
     // clang-format on
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));

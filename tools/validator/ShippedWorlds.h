@@ -12,9 +12,12 @@ WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
+WorldCheck iceTables();
 WorldCheck skyTables();
 WorldCheck shadowTables();
 WorldCheck stormTables();
+WorldCheck lost1Tables();
+WorldCheck lost2Tables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();

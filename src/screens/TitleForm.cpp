@@ -1,4 +1,4 @@
-#include "screens/Form2.h"
+#include "screens/TitleForm.h"
 
 #include <cstdint>
 
@@ -26,7 +26,7 @@ ui::Pixel colourFromValue(std::int32_t value) {
 }
 }  // namespace
 
-Form2::Form2(Game& game)
+TitleForm::TitleForm(Game& game)
     : ui::Form(game.app, "Form2"),
       Image1(*this, "Image1"),
       Label1(*this, "Label1"),
@@ -77,7 +77,7 @@ Form2::Form2(Game& game)
     Timer1.onTick = [this] { tick(); };
 }
 
-void Form2::onLoad() {
+void TitleForm::onLoad() {
     Image1.setPicture(app().pictures().load(game_.state.folders.graphicsPath + "Vy_Title.bmp"));
     const std::string& musicPath = game_.state.folders.musicPath;
     if (game_.state.debugMode == On) {
@@ -89,7 +89,7 @@ void Form2::onLoad() {
     }
 }
 
-void Form2::tick() {
+void TitleForm::tick() {
     // The title music plays once; when it has ended its position stands at its duration. A piece
     // that cannot be played never ends, so then only a click reveals the menu.
     if (MediaPlayer1.playable() && MediaPlayer1.currentPosition() == MediaPlayer1.duration()) showMenu();
@@ -98,20 +98,20 @@ void Form2::tick() {
     }
 }
 
-void Form2::showMenu() {
+void TitleForm::showMenu() {
     Label1.setVisible(true);
     Label2.setVisible(true);
     Label3.setVisible(true);
     Label4.setVisible(true);
 }
 
-void Form2::showSlots() {
+void TitleForm::showSlots() {
     Label5.setVisible(true);
     Label6.setVisible(true);
     Label7.setVisible(true);
 }
 
-void Form2::hideSlots() {
+void TitleForm::hideSlots() {
     Label5.setVisible(false);
     Label6.setVisible(false);
     Label7.setVisible(false);
@@ -123,7 +123,7 @@ constexpr int FirstSlot = 4;
 constexpr int SlotCount = 3;
 }  // namespace
 
-void Form2::focusOn(int entry) {
+void TitleForm::focusOn(int entry) {
     ui::Label* const entries[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
     focused_ = entry;
     const ui::Label& label = *entries[entry];
@@ -134,14 +134,14 @@ void Form2::focusOn(int entry) {
     FocusMark.setVisible(true);
 }
 
-void Form2::moveFocus(int step) {
+void TitleForm::moveFocus(int step) {
     const bool inSlots = focused_ >= FirstSlot;
     const int first = inSlots ? FirstSlot : 0;
     const int count = inSlots ? SlotCount : MenuEntries;
     focusOn(first + ((focused_ - first + step) % count + count) % count);
 }
 
-void Form2::chooseFocused() {
+void TitleForm::chooseFocused() {
     switch (focused_) {
         case 0:
             startGame();
@@ -162,7 +162,7 @@ void Form2::chooseFocused() {
     }
 }
 
-void Form2::onKeyDown(int keyCode, int shift) {
+void TitleForm::onKeyDown(int keyCode, int shift) {
     if (!Label1.visible()) {
         showMenu();
         focusOn(0);
@@ -200,18 +200,18 @@ void Form2::onKeyDown(int keyCode, int shift) {
     }
 }
 
-ui::Form& Form2::gameWindow() { return *game_.frmGame; }
+ui::Form& TitleForm::gameWindow() { return *game_.frmGame; }
 
-void Form2::startGame() { game_.handOver(*this, gameWindow()); }
+void TitleForm::startGame() { game_.handOver(*this, gameWindow()); }
 
-void Form2::loadSlot(int slot) {
+void TitleForm::loadSlot(int slot) {
     // The game window's load reads these, so they are set before it loads.
     game_.state.loadRequested = On;
     game_.state.loadSlot = static_cast<std::int16_t>(slot);
     game_.handOver(*this, gameWindow());
 }
 
-void Form2::about() {
+void TitleForm::about() {
     if (game_.state.debugMode != Off) {
         ui::messageBox(app(),
                        "L = Lens of Truth\r\nG = Ghost Mode\r\nT = Disable Triggers\r\n"
@@ -219,7 +219,7 @@ void Form2::about() {
                        "Debug Commands", ui::MessageIcon::Information);
         return;
     }
-    ui::Form& credits = *game_.form3;
+    ui::Form& credits = *game_.creditsForm;
     credits.load();
     credits.show();
     unload();
