@@ -13,6 +13,7 @@ WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
 WorldCheck skyTables();
+WorldCheck deadTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
