@@ -68,6 +68,31 @@ TEST(DeadStoryWalk, FromTheTombDoorToBothCrystalsAndBackUp) {
     EXPECT_EQ(rig.state.worldName, "VYOVERWORLD");
     EXPECT_TRUE(rig.frm.AtPosition(7, 10, 28));
     EXPECT_EQ(rig.musicPlaying(), "A-Tomb.mid");
+
+    // Everything he was told on the way, in order: nothing fired that the walk did not look for (a
+    // skull that a room change brings him up against, a crystal given twice).
+    std::vector<std::string> told;
+    for (const auto& [portrait, text] : rig.said) told.push_back(text);
+    const std::string gate =
+        "A gate of bones. The levers of the hall beyond the misty room move the gates of this crossing.";
+    EXPECT_EQ(
+        told,
+        (std::vector<std::string>{
+            "The floor is slick with a ghostly mist. Once I start moving I cannot stop until something stops me!",
+            "Two old levers. The one I pull last decides which side of the crossing below the entrance stands open.",
+            gate,
+            "I've found a blue tooth on the ground.",
+            "I've found a red tooth on the ground.",
+            gate,
+            "It exploded!",
+            "It exploded!",
+            "You got the Death Crystal! GOOD JOB!",
+            "Cold air seeps through this wall, as if a way lay behind it. The Lens of Truth shows such ways.",
+            "More of that ghostly mist. I will have to let the coffins and the graves stop me.",
+            "You got the Second Death Crystal! GOOD JOB!",
+        }));
+    RecordProperty("keys", rig.keysPressed);
+    RecordProperty("virtualMs", static_cast<int>(rig.platform.nowMs()));
 }
 
 }  // namespace
