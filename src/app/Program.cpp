@@ -12,24 +12,25 @@
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
 #include "base/FileError.h"
-#include "battle/Form4.h"
+#include "battle/BattleForm.h"
 #include "data/SaveFolder.h"
 #include "data/Settings.h"
+#include "data/UserFolders.h"
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
 #include "platform/Codecs.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form5.h"
+#include "screens/CreditsForm.h"
+#include "screens/EndingForm.h"
+#include "screens/IntroForm.h"
+#include "screens/TitleForm.h"
 #include "scripts/RunWorldScript.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
-#include "windows/FrmTransmission.h"
+#include "windows/InventoryForm.h"
 #include "windows/ShowTransmission.h"
-#include "windows/frminventory.h"
+#include "windows/TransmissionForm.h"
 
 namespace vy::app {
 
@@ -52,6 +53,28 @@ std::string saveFolderOverrideFor(const std::string& programFolder) {
     fs::create_directories(saves, error);
     if (!error && ::access(saves.c_str(), W_OK) == 0) return {};
     return data::saveFolder(programFolder, true);
+}
+
+// The desktop as the command line and the settings ask for it; the command line wins.
+platform::SdlPlatformOptions desktopOptionsFor(const Options& options, const data::Settings& settings) {
+    platform::SdlPlatformOptions desktop;
+    desktop.scale = options.scale > 0 ? options.scale : settings.scale;
+    desktop.layout = options.singleWindow || settings.singleWindow ? platform::WindowLayout::Composed
+                                                                   : platform::WindowLayout::Separate;
+    desktop.screen =
+        options.fullscreen || settings.fullscreen ? platform::ScreenMode::Fullscreen : platform::ScreenMode::Windowed;
+    desktop.soundFont = options.soundFont.empty() ? settings.soundFont : options.soundFont;
+    desktop.pauseWhenUnfocused = settings.pauseWhenUnfocused;
+    desktop.musicVolume = settings.musicVolume;
+    desktop.soundVolume = settings.soundVolume;
+    desktop.verbose = options.verbose;
+    desktop.screenshotFolder = data::userPicturesFolder() + "/Veyrune";
+    desktop.controllerMappings = data::userConfigFolder() + "/veyrune/gamecontrollerdb.txt";
+    desktop.keyBindings = settings.keyBindings;
+    desktop.settingChanged = [](const std::string& key, const std::string& value) {
+        data::updateSetting(data::settingsPath(), key, value, std::cerr);
+    };
+    return desktop;
 }
 
 double unlockDurationOf(const data::Settings& settings) {
@@ -78,22 +101,22 @@ struct Windows {
           battle(game),
           ending(game) {
         game.frmGame = &frmGame;
-        game.frmTransmission = &transmission;
-        game.frmInventory = &inventory;
-        game.form1 = &intro;
-        game.form2 = &title;
-        game.form3 = &credits;
-        game.form4 = &battle;
-        game.form5 = &ending;
+        game.transmissionForm = &transmission;
+        game.inventoryForm = &inventory;
+        game.introForm = &intro;
+        game.titleForm = &title;
+        game.creditsForm = &credits;
+        game.battleForm = &battle;
+        game.endingForm = &ending;
     }
     FrmGame frmGame;
-    FrmTransmission transmission;
-    frminventory inventory;
-    Form1 intro;
-    Form2 title;
-    Form3 credits;
-    Form4 battle;
-    Form5 ending;
+    TransmissionForm transmission;
+    InventoryForm inventory;
+    IntroForm intro;
+    TitleForm title;
+    CreditsForm credits;
+    BattleForm battle;
+    EndingForm ending;
 
     // The player whose piece the state dump reports: the game window's while it is loaded, else the
     // shown window's.
@@ -114,10 +137,10 @@ struct Windows {
 void startWindow(Game& game, StartWindow start) {
     switch (start) {
         case StartWindow::Intro:
-            game.form1->show();
+            game.introForm->show();
             break;
         case StartWindow::Title:
-            game.form2->show();
+            game.titleForm->show();
             break;
         case StartWindow::Game:
             game.frmGame->show();
@@ -182,12 +205,7 @@ int runProgram(const Options& options, const std::string& executablePath) {
     if (options.headless) {
         machine = std::make_unique<platform::HeadlessPlatform>();
     } else {
-        platform::SdlPlatformOptions desktopOptions;
-        desktopOptions.scale = options.scale;
-        desktopOptions.layout =
-            options.singleWindow ? platform::WindowLayout::Composed : platform::WindowLayout::Separate;
-        desktopOptions.screen = options.fullscreen ? platform::ScreenMode::Fullscreen : platform::ScreenMode::Windowed;
-        desktopOptions.soundFont = options.soundFont.empty() ? settings.soundFont : options.soundFont;
+        platform::SdlPlatformOptions desktopOptions = desktopOptionsFor(options, settings);
         try {
             auto sdl = std::make_unique<platform::SdlPlatform>(desktopOptions);
             desktop = sdl.get();

@@ -3,7 +3,10 @@
 // hall of levers, the west gate to both teeth, the east gate to the blue skull and its plate, the
 // west passage to the red skull and its plate, the Death Crystal behind the passage that plate opens,
 // with the Lens the hidden way over the second slide to the Second Death Crystal, and up the stairs.
+#include <algorithm>
+
 #include "game/StoryWalkRig.h"
+#include "scripts/MovementRows.h"
 
 namespace vy::test {
 namespace {
@@ -19,7 +22,11 @@ const std::set<Place> deadTriggerCells{
 TEST(DeadStoryWalk, FromTheTombDoorToBothCrystalsAndBackUp) {
     StoryWalkRig rig;
     rig.avoid = deadTriggerCells;
-    rig.slides = [&rig](int x, int y) { return rig.state.worldName == "VYDEAD" && y == 1 && (x == 1 || x == 4); };
+    rig.slides = [&rig](int x, int y) {
+        const auto& rooms = deadMovement.slideRooms;
+        return rig.state.worldName == "VYDEAD" &&
+               std::any_of(rooms.begin(), rooms.end(), [x, y](RoomAt r) { return r.x == x && r.y == y; });
+    };
     auto last = [&rig] { return rig.said.empty() ? std::string{} : rig.said.back().second; };
 
     rig.standAt(7, 10, 39);

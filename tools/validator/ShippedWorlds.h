@@ -12,8 +12,13 @@ WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
+WorldCheck iceTables();
 WorldCheck skyTables();
 WorldCheck deadTables();
+WorldCheck shadowTables();
+WorldCheck stormTables();
+WorldCheck lost1Tables();
+WorldCheck lost2Tables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();

@@ -1,7 +1,12 @@
 // The starting world: the first room's rune circle, the far cave and its portal to the overworld.
 #include "ShippedWorlds.h"
+#include "scripts/DarknessTables.h"
 
 namespace vy::validator {
+
+namespace {
+Place at(const darkness::Place& place) { return {place.x, place.y, place.cell}; }
+}  // namespace
 
 WorldCheck darknessTables() {
     WorldCheck w;
@@ -20,33 +25,31 @@ WorldCheck darknessTables() {
     w.stages = {
         //     stage      after  changes  arrivals        from the start
         Stage{firstRoom,  {},    {},      {},             true},
-        Stage{farCave,    {},    {},      {{3, 5, 105}},  false},
+        Stage{farCave,    {},    {},      {at(darkness::farCave)},  false},
     };
     w.triggers = {
         //       what                                   reach                place         stage
-        Trigger{"the first room flashes",                Reach::EnterRoom,   {1, 1, 0},    firstRoom},
-        Trigger{"the rune circle leads to the far cave", Reach::StandOn,     {1, 1, 64},   firstRoom},
-        Trigger{"the portal leads to the overworld",     Reach::StandOn,     {4, 5, 37},   farCave},
+        Trigger{"the first room flashes",                Reach::EnterRoom,   at(darkness::firstRoom),   firstRoom},
+        Trigger{"the rune circle leads to the far cave", Reach::StandOn,     at(darkness::runeCircle),  firstRoom},
+        Trigger{"the portal leads to the overworld",     Reach::StandOn,     at(darkness::portal),      farCave},
     };
     // clang-format on
-    // Only the rooms of the story can be walked into: the first room before the rune circle, the far
-    // cave and the portal's cave after it.
+    // The first room is closed: only its rune circle leads on. After it the hero has the rest of the
+    // cave to explore, and no way back into the first room.
     for (int y = 1; y <= 5; ++y) {
         for (int x = 1; x <= 4; ++x) {
-            if (!(x == 1 && y == 1)) w.sealed.push_back({"a room the story does not use", {x, y, 0}, firstRoom});
-            if (!(y == 5 && (x == 3 || x == 4))) {
-                w.sealed.push_back({"a room the story does not use", {x, y, 0}, farCave});
-            }
+            if (!(x == 1 && y == 1)) w.sealed.push_back({"a room beyond the first", {x, y, 0}, firstRoom});
         }
     }
+    w.sealed.push_back({"the first room", {1, 1, 0}, farCave});
     w.exits = {
         WorldExit{"the portal",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  {7, 7, 98},
+                  at(darkness::overworldArrival),
                   {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "vyOverWorld.gab", "vyOverWorld.gai"}},
     };
-    w.music = {"faxtown.mid"};
+    w.music = {darkness::overworldMusic};
     return w;
 }
 

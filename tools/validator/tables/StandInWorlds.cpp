@@ -37,14 +37,7 @@ std::vector<WorldCheck> standInWorldTables() {
     const std::vector<StandIn> worlds = {
         // name        files ...                                                                                                                       exit           reach               back           other       music
         {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
-        {"Vyice",      "Vyice.bgx",      "Vyice.bbi",      "Vyice.anm",      "Vyice.exi",      "Vyice.bid",      "Vyice.gab",      "Vyice.gai",      {5, 5, 61},   Reach::WalkAgainst, {9, 1, 28},    {{2, 4, 0}}, "LaColord.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
-        {"VyStorm",    "Vystorm.bgx",    "VyStorm.bbi",    "VyStorm.anm",    "VyStorm.exi",    "VyStorm.bid",    "VyStorm.gab",    "VyStorm.gai",    {1, 2, 57},   Reach::WalkAgainst, {3, 10, 81},   {},         "Divazudorev.mid"},
-        {"VyShadow",   "Vyshadow.bgx",   "VyShadow.bbi",   "VyShadow.anm",   "VyShadow.exi",   "VyShadow.bid",   "VyShadow.gab",   "VyShadow.gai",   {3, 5, 105},  Reach::WalkAgainst, {4, 1, 83},    {},         "A-Btower.mid"},
-        // Room (6, 6) of the overworld is open at cell 6 only after the Gate of Eight: the
-        // overworld's table checks that arrival in its stage.
-        {"VyLost1",    "VyLost1.bgx",    "VyLost1.bbi",    "VyLost1.anm",    "VyLost1.exi",    "VyLost1.bid",    "VyLost1.GAB",    "VyLost1.gai",    {4, 6, 61},   Reach::WalkAgainst, {},            {},         "Divazudorev.mid"},
-        {"VyLost2",    "VyLost2.bgx",    "VyLost2.bbi",    "VyLost2.anm",    "VyLost2.exi",    "VyLost2.bid",    "VyLost2.GAB",    "VyLost2.gai",    {1, 1, 25},   Reach::StandOn,     {1, 3, 82},    {},         "faxtown.mid"},
     };
     // clang-format on
     std::vector<WorldCheck> checks;
@@ -71,11 +64,6 @@ std::vector<WorldCheck> standInWorldTables() {
         }
         return nullptr;
     };
-    // The Ice world's second exit lands in room (3, 3).
-    if (WorldCheck* ice = named("Vyice")) {
-        ice->exits.push_back(overworld({3, 3, 52}));
-        ice->music.push_back("Divazudorev.mid");
-    }
     // The electric line that the overworld draws into room (5, 1) when wire A is connected.
     if (WorldCheck* electric = named("VyElectric")) {
         for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8", ""});
