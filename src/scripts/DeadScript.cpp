@@ -89,6 +89,6 @@ private:
 
 }  // namespace
 
-void DeadScript(Game& game, int mode) { Dead(game).run(mode); }
+void DeadScript(Game& game, ScriptMode mode) { Dead(game).run(mode); }
 
 }  // namespace vy
