@@ -39,12 +39,12 @@ inline constexpr std::array trails{
                53,
                story::dead::BlueSkullExploded,
                "It's a blue skull. It's blocking my way. It's missing a tooth!",
-               {5, 2, 9, 5, "1", "NO"},  //
+               {5, 2, 9, 5, "1", WallChange::Floor},  //
                5,
                2,
                101,
                story::dead::BluePlateUsed,
-               {3, 2, 1, 6, "1", "NO"},
+               {3, 2, 1, 6, "1", WallChange::Floor},
                true},
     SkullTrail{3,
                5,
@@ -57,12 +57,12 @@ inline constexpr std::array trails{
                116,
                story::dead::RedSkullExploded,
                "It's a red skull. It's blocking my way. It's missing a tooth!",
-               {2, 4, 6, 11, "1", "NO"},  //
+               {2, 4, 6, 11, "1", WallChange::Floor},  //
                2,
                5,
                20,
                story::dead::RedPlateUsed,
-               {3, 5, 11, 6, "1", "NO"},
+               {3, 5, 11, 6, "1", WallChange::Floor},
                false},
 };
 
@@ -78,15 +78,15 @@ struct Lever {
 // clang-format off
 inline constexpr std::array levers{
     //    cell  opens                      shuts
-    Lever{59,   {{{4, 3, 1, 6, "1", "NO"}, {4, 3, 11, 6, "E", "YES"}}}},   // the left lever: the west gate
-    Lever{64,   {{{4, 3, 1, 6, "E", "YES"}, {4, 3, 11, 6, "1", "NO"}}}},   // the right lever: the east gate
+    Lever{59,   {{{4, 3, 1, 6, "1", WallChange::Floor}, {4, 3, 11, 6, "E", WallChange::Wall}}}},   // the left lever: the west gate
+    Lever{64,   {{{4, 3, 1, 6, "E", WallChange::Wall}, {4, 3, 11, 6, "1", WallChange::Floor}}}},   // the right lever: the east gate
 };
 // clang-format on
 
 // The crystals on their plinths, bare once taken; the hidden way north from room (1, 4) that the Lens
 // of Truth shows (the wall keeps its picture and only becomes passable).
-inline constexpr TileChange crystalTaken{5, 4, 9, 4, "B", "NO"};
-inline constexpr TileChange secondCrystalTaken{2, 1, 6, 4, "B", "NO"};
-inline constexpr TileChange hiddenWayOpen{1, 4, 5, 2, "", "NO"};
+inline constexpr TileChange crystalTaken{5, 4, 9, 4, "B", WallChange::Floor};
+inline constexpr TileChange secondCrystalTaken{2, 1, 6, 4, "B", WallChange::Floor};
+inline constexpr TileChange hiddenWayOpen{1, 4, 5, 2, "", WallChange::Floor};
 
 }  // namespace vy::dead
