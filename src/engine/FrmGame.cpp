@@ -116,6 +116,10 @@ FrmGame::FrmGame(Game& game)
     Timer1.onTick = [this] { animationPass(Phase::AToB); };
     Timer2.onTick = [this] { animationPass(Phase::BToA); };
     Timer3.onTick = [this] { flashTick(); };
+    // While the screen does not flash and the shade is as it should be, a tick would change nothing.
+    Timer3.isIdle = [this] {
+        return state().screenFlashing != On && Shape1.visible() == (Shape1.drawMode() == ui::DrawMode::Blackness);
+    };
 }
 
 FrmGame::~FrmGame() = default;

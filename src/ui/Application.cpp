@@ -98,28 +98,39 @@ void Application::registerTimer(Timer* timer) { timers_.push_back(timer); }
 void Application::unregisterTimer(Timer* timer) { erase(timers_, timer); }
 void Application::timerChanged() {}
 
-std::int64_t Application::nextTimerDue() const {
+std::int64_t Application::nextTimerDue() {
+    const std::int64_t now = nowMs();
     std::int64_t next = platform::Never;
-    for (const Timer* timer : timers_)
-        if (timer->armed()) next = std::min(next, timer->dueAt());
+    for (Timer* timer : timers_) {
+        if (!timer->armed() || timer->idle()) continue;
+        timer->catchUp(now);
+        next = std::min(next, timer->dueAt());
+    }
     return next;
 }
 
 void Application::fireDueTimers() {
     // One round: every timer due now ticks once, earliest due first, ties in creation order. A handler
-    // may enable, disable or re-time other timers, so the next one is chosen afresh each time.
+    // may enable, disable or re-time other timers, so the next one is chosen afresh each time. The
+    // tick of an idle timer is dropped in its turn, as a tick that changes nothing would pass.
     const std::int64_t now = nowMs();
     std::vector<Timer*> fired;
     for (;;) {
         Timer* next = nullptr;
+        bool nextIdle = false;
         for (Timer* timer : timers_) {
-            if (!timer->armed() || timer->dueAt() > now) continue;
-            if (std::find(fired.begin(), fired.end(), timer) != fired.end()) continue;
-            if (!next || timer->dueAt() < next->dueAt()) next = timer;
+            if (!timer->armed() || std::find(fired.begin(), fired.end(), timer) != fired.end()) continue;
+            const bool idle = timer->idle();
+            if (!idle) timer->catchUp(now);
+            if (timer->dueAt() > now) continue;
+            if (!next || timer->dueAt() < next->dueAt()) {
+                next = timer;
+                nextIdle = idle;
+            }
         }
         if (!next) return;
         fired.push_back(next);
-        next->fire(now);
+        nextIdle ? next->dropTick(now) : next->fire(now);
     }
 }
 

@@ -87,7 +87,7 @@ private:
     void presentAll();
     void fireDueTimers();
     void presentForms();
-    std::int64_t nextTimerDue() const;
+    std::int64_t nextTimerDue();
     // The innermost modal form that is still open (one that has just closed waits for its loop to end).
     Form* topModal() const;
     platform::WaitContext context() const;

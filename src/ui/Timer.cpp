@@ -23,6 +23,7 @@ void Timer::setEnabled(bool enabled) {
     if (enabled_) {
         startedAt_ = form_.app().nowMs();
         dueAt_ = startedAt_ + intervalMs_;
+        sleptIdle_ = false;
     }
     form_.app().timerChanged();
 }
@@ -38,12 +39,30 @@ void Timer::setInterval(int intervalMs) {
 
 bool Timer::armed() const { return enabled_ && intervalMs_ > 0 && !running_ && form_.loaded(); }
 
-void Timer::fire(std::int64_t now) {
+bool Timer::idle() {
+    if (!isIdle || !isIdle()) return false;
+    sleptIdle_ = true;
+    return true;
+}
+
+void Timer::catchUp(std::int64_t now) {
+    if (!sleptIdle_) return;
+    sleptIdle_ = false;
+    if (dueAt_ >= now) return;
+    const std::int64_t periods = (now - startedAt_ + intervalMs_ - 1) / intervalMs_;
+    dueAt_ = startedAt_ + periods * intervalMs_;
+}
+
+void Timer::dropTick(std::int64_t now) {
     // The next tick is the first multiple of the interval after now: late ticks are not queued.
     if (now >= dueAt_) {
         const std::int64_t periods = (now - startedAt_) / intervalMs_ + 1;
         dueAt_ = startedAt_ + periods * intervalMs_;
     }
+}
+
+void Timer::fire(std::int64_t now) {
+    dropTick(now);
     if (!onTick) return;
     struct Running {
         bool& flag;

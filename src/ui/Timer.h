@@ -27,6 +27,10 @@ public:
     void setInterval(int intervalMs);  // restarts the period when enabled
 
     std::function<void()> onTick;
+    // Whether a tick would change nothing now (optional). The loop does not wake for an idle timer;
+    // the ticks it sleeps through keep their places in the period, so once the timer has work again
+    // it ticks exactly when it would have.
+    std::function<bool()> isIdle;
 
     // For the application loop.
     Form& form() const { return form_; }
@@ -34,7 +38,14 @@ public:
     bool running() const { return running_; }
     // Whether it may tick: enabled, a positive interval, its form loaded, its handler not running.
     bool armed() const;
+    // Whether it has nothing to do now; the ticks it misses meanwhile are dropped.
+    bool idle();
+    // Puts the next tick on the first multiple of the interval at or after now, past the ticks that
+    // were slept through while idle.
+    void catchUp(std::int64_t now);
     void fire(std::int64_t now);
+    // The tick due now is dropped, as a tick that changes nothing.
+    void dropTick(std::int64_t now);
     // For the form.
     void formLoaded();
     void formUnloaded();
@@ -46,6 +57,7 @@ private:
     bool enabled_ = false;
     bool createdEnabled_ = false;
     bool running_ = false;
+    bool sleptIdle_ = false;
     std::int64_t startedAt_ = 0;
     std::int64_t dueAt_ = 0;
 };

@@ -2,6 +2,7 @@
 // forms that are not loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,30 @@ TEST_F(TimerTest, LateTickDoesNotQueueMissedTicks) {
     waitTill(650);
     // The ticks due at 200, 300 and 400 come as one, late; then the timer keeps its beat.
     const Ticks expected = {{"Timer1", 100}, {"Timer1", 450}, {"Timer1", 500}, {"Timer1", 600}};
+    EXPECT_EQ(ticks, expected);
+}
+
+TEST_F(TimerTest, IdleTimerSleepsAndKeepsItsBeatForWhenItHasWorkAgain) {
+    ui::Timer timer(form, "Timer3", 50, true);
+    bool working = false;
+    timer.isIdle = [&] { return !working; };
+    record(timer);
+    // Work comes with a key at 155 (as when a step starts the screen flashing), or from another
+    // timer's tick at 330 after the work has stopped again at 260.
+    form.keyHandler = [&](int, int) { working = !working; };
+    ui::Timer other(form, "Other", 330, true);
+    other.onTick = [&] { working = true; };
+    form.load();
+    form.show();
+    platform.keyDown(155, 'A');
+    platform.keyDown(260, 'A');
+    runUntil(app, 120);
+    EXPECT_TRUE(std::none_of(platform.waits.begin(), platform.waits.end(), [](const WaitRecord& w) {
+        return w.deadline == 50 || w.deadline == 100;
+    })) << "the loop woke for a tick that would change nothing";
+    runUntil(app, 401);
+    // Not at 155 or 330 when the work came, but on the beat the timer kept all along.
+    const Ticks expected = {{"Timer3", 200}, {"Timer3", 250}, {"Timer3", 350}, {"Timer3", 400}};
     EXPECT_EQ(ticks, expected);
 }
 

@@ -167,6 +167,7 @@ struct SdlPlatform::State {
     ScreenMode screen = ScreenMode::Windowed;
     std::map<WindowId, Window> windows;  // ordered by id, which is creation order
     WindowId nextId = 1;
+    std::uint64_t lastPumpMs = ~std::uint64_t{0};
     SDL_Window* screenWindow = nullptr;
     PixelImage screenImage;
     Placement screenPlacement;
@@ -559,8 +560,15 @@ SdlPlatform::~SdlPlatform() {
 std::int64_t SdlPlatform::nowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
 std::optional<Event> SdlPlatform::pollEvent(WaitContext) {
+    // Asking the display for news costs a round of system calls, and code that lets events run many
+    // times in a row (an animation pass after every cell) would ask hundreds of times a second: the
+    // display is asked at most once a millisecond, what it already told is read in between.
+    if (const std::uint64_t now = SDL_GetTicks64(); now != state_->lastPumpMs) {
+        SDL_PumpEvents();
+        state_->lastPumpMs = now;
+    }
     SDL_Event sdlEvent;
-    while (SDL_PollEvent(&sdlEvent)) {
+    while (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         if (auto event = state_->translate(sdlEvent)) return event;
     }
     return std::nullopt;

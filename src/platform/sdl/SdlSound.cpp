@@ -22,14 +22,14 @@
 #include <vector>
 
 #include "platform/sdl/MidiSeek.h"
+#include "platform/sdl/SynthSettings.h"
 
 namespace vy::platform {
 
 namespace {
 
-constexpr int SampleRate = 44100;
-constexpr int MidiBlocks = 8;                         // blocks of sixteen MIDI channels in the one synthesizer
-constexpr double SynthGain = 0.9;                     // FluidSynth's default of 0.2 is too quiet beside the effects
+constexpr int SampleRate = SynthSampleRate;
+constexpr int MidiBlocks = SynthMidiBlocks;
 constexpr int IdleFramesBeforeRest = SampleRate * 2;  // reverb tails ring out before the synth rests
 constexpr double BeepSeconds = 0.08;
 constexpr double BeepHertz = 880;
@@ -173,15 +173,20 @@ struct SdlSound::State {
     }
 
     void mix(float* out, int frames) {
-        std::fill_n(out, 2 * frames, 0.0f);
+        bool rendered = false;
         if (synth != nullptr) {
             if (anyPlayerRunning() || fluid_synth_get_active_voice_count(synth) > 0) {
                 idleFrames = 0;
             } else {
                 idleFrames = std::min(idleFrames + frames, IdleFramesBeforeRest);
             }
-            if (idleFrames < IdleFramesBeforeRest) fluid_synth_write_float(synth, frames, out, 0, 2, out, 1, 2);
+            // The synthesizer writes every sample of the block; while it rests the block is silence.
+            if (idleFrames < IdleFramesBeforeRest) {
+                fluid_synth_write_float(synth, frames, out, 0, 2, out, 1, 2);
+                rendered = true;
+            }
         }
+        if (!rendered) std::fill_n(out, 2 * frames, 0.0f);
         for (auto& [id, channel] : channels) {
             if (!channel.wave) continue;
             const std::vector<float>& samples = *channel.wave;
@@ -318,11 +323,8 @@ struct SdlSound::State {
 
         std::string loaded;
         for (const std::string& path : candidates) {
-            fluid_synth_t* candidate = new_fluid_synth(settings);
+            fluid_synth_t* candidate = newGameSynth(settings);
             if (candidate == nullptr) break;
-            for (int block = 0; block < MidiBlocks; ++block) {
-                fluid_synth_set_channel_type(candidate, block * 16 + 9, CHANNEL_TYPE_DRUM);
-            }
             if (fluid_synth_sfload(candidate, path.c_str(), 1) == FLUID_FAILED) {
                 std::cerr << "veyrune: cannot load the SoundFont " << path << "\n";
                 delete_fluid_synth(candidate);
@@ -380,11 +382,7 @@ SdlSound::SdlSound(std::string soundFont) : state_(std::make_unique<State>()) {
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-    s.settings = new_fluid_settings();
-    fluid_settings_setnum(s.settings, "synth.sample-rate", SampleRate);
-    fluid_settings_setnum(s.settings, "synth.gain", SynthGain);
-    fluid_settings_setint(s.settings, "synth.midi-channels", 16 * MidiBlocks);
-    fluid_settings_setint(s.settings, "player.reset-synth", 0);  // a reset would silence the other blocks
+    s.settings = newSynthSettings();
     SDL_PauseAudioDevice(s.device, 0);
     s.loader = std::thread([&s, given = std::move(soundFont)] { s.loadSoundFont(given); });
 }

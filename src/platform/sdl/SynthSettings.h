@@ -1,0 +1,29 @@
+#pragma once
+// How the game's synthesizer is set up: one place for the desktop's sound output and for the offline
+// renderer that measures what those settings cost and how they sound.
+#include <fluidsynth.h>
+
+namespace vy::platform {
+
+constexpr int SynthSampleRate = 44100;
+constexpr int SynthMidiBlocks = 8;  // blocks of sixteen MIDI channels in the one synthesizer
+
+// The choices that trade the synthesizer's cost against its sound. The defaults are the game's,
+// chosen by measuring the audio thread on the game's pieces (bench/synth_cost).
+struct SynthChoices {
+    int polyphony = 128;  // voices at once: the busiest jingles reach about 140 for a moment
+    // Linear interpolation costs a fifth less than fourth order, and the octave bands that carry the
+    // music stay within 2 dB of it.
+    int interpolation = FLUID_INTERP_LINEAR;
+    bool reverb = true;          // the pieces ask for reverb and chorus; together they cost
+    bool chorus = true;          // about a tenth of the rendering
+    bool dynamicSamples = true;  // load only the samples of the instruments that play
+};
+
+// New settings for the game's synthesizer: sample rate, gain, channels and the choices above.
+fluid_settings_t* newSynthSettings(const SynthChoices& choices = {});
+
+// A synthesizer on those settings, drums on channel 10 of every block, the interpolation chosen.
+fluid_synth_t* newGameSynth(fluid_settings_t* settings, const SynthChoices& choices = {});
+
+}  // namespace vy::platform
