@@ -7,7 +7,8 @@ namespace vy::app {
 std::string usage() {
     return "usage: veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3]\n"
            "               [--input FILE] [--trace FILE] [--dump-state FILE] [--screenshots DIR]\n"
-           "               [--scale N] [--single-window] [-f|--fullscreen] [--soundfont FILE]\n";
+           "               [--scale N] [--single-window] [-f|--fullscreen] [--soundfont FILE]\n"
+           "               [--verbose]\n";
 }
 
 namespace {
@@ -41,6 +42,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             options.singleWindow = true;
         } else if (argument == "-f" || argument == "--fullscreen") {
             options.fullscreen = true;
+        } else if (argument == "--verbose") {
+            options.verbose = true;
         } else if (argument == "-h" || argument == "--help") {
             options.help = true;
         } else if (argument == "--root") {

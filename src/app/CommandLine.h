@@ -2,7 +2,7 @@
 // The command line of the game:
 //   veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3] [--input FILE]
 //           [--trace FILE] [--dump-state FILE] [--screenshots DIR] [--scale N] [--single-window]
-//           [-f|--fullscreen] [--soundfont FILE]
+//           [-f|--fullscreen] [--soundfont FILE] [--verbose]
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@ struct Options {
     bool singleWindow = false;
     bool fullscreen = false;
     std::string soundFont;
+    bool verbose = false;  // the sound libraries' own messages on the terminal
     bool help = false;
 };
 

@@ -15,6 +15,7 @@
 #include "battle/Form4.h"
 #include "data/SaveFolder.h"
 #include "data/Settings.h"
+#include "data/UserFolders.h"
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
 #include "platform/Codecs.h"
@@ -52,6 +53,28 @@ std::string saveFolderOverrideFor(const std::string& programFolder) {
     fs::create_directories(saves, error);
     if (!error && ::access(saves.c_str(), W_OK) == 0) return {};
     return data::saveFolder(programFolder, true);
+}
+
+// The desktop as the command line and the settings ask for it; the command line wins.
+platform::SdlPlatformOptions desktopOptionsFor(const Options& options, const data::Settings& settings) {
+    platform::SdlPlatformOptions desktop;
+    desktop.scale = options.scale > 0 ? options.scale : settings.scale;
+    desktop.layout = options.singleWindow || settings.singleWindow ? platform::WindowLayout::Composed
+                                                                   : platform::WindowLayout::Separate;
+    desktop.screen =
+        options.fullscreen || settings.fullscreen ? platform::ScreenMode::Fullscreen : platform::ScreenMode::Windowed;
+    desktop.soundFont = options.soundFont.empty() ? settings.soundFont : options.soundFont;
+    desktop.pauseWhenUnfocused = settings.pauseWhenUnfocused;
+    desktop.musicVolume = settings.musicVolume;
+    desktop.soundVolume = settings.soundVolume;
+    desktop.verbose = options.verbose;
+    desktop.screenshotFolder = data::userPicturesFolder() + "/Veyrune";
+    desktop.controllerMappings = data::userConfigFolder() + "/veyrune/gamecontrollerdb.txt";
+    desktop.keyBindings = settings.keyBindings;
+    desktop.settingChanged = [](const std::string& key, const std::string& value) {
+        data::updateSetting(data::settingsPath(), key, value, std::cerr);
+    };
+    return desktop;
 }
 
 double unlockDurationOf(const data::Settings& settings) {
@@ -182,12 +205,7 @@ int runProgram(const Options& options, const std::string& executablePath) {
     if (options.headless) {
         machine = std::make_unique<platform::HeadlessPlatform>();
     } else {
-        platform::SdlPlatformOptions desktopOptions;
-        desktopOptions.scale = options.scale;
-        desktopOptions.layout =
-            options.singleWindow ? platform::WindowLayout::Composed : platform::WindowLayout::Separate;
-        desktopOptions.screen = options.fullscreen ? platform::ScreenMode::Fullscreen : platform::ScreenMode::Windowed;
-        desktopOptions.soundFont = options.soundFont.empty() ? settings.soundFont : options.soundFont;
+        platform::SdlPlatformOptions desktopOptions = desktopOptionsFor(options, settings);
         try {
             auto sdl = std::make_unique<platform::SdlPlatform>(desktopOptions);
             desktop = sdl.get();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <vector>
 
 namespace vy::data {
@@ -17,6 +18,24 @@ std::string absoluteVariable(const char* name) {
     std::string folder = value;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
+}
+
+// The pictures folder as user-dirs.dirs names it: XDG_PICTURES_DIR="$HOME/Pictures", where only
+// "$HOME/..." and absolute paths count.
+std::string picturesFolderOfUserDirs(const std::string& file, const std::string& home) {
+    std::ifstream in(file);
+    std::string line;
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) != 0) continue;
+        const std::size_t end = line.find('"', key.size());
+        if (end == std::string::npos) return {};
+        std::string value = line.substr(key.size(), end - key.size());
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (value.empty() || value[0] != '/' || value == home || value == home + "/") return {};
+        return value;
+    }
+    return {};
 }
 }  // namespace
 
@@ -41,6 +60,14 @@ std::string userDataFolder() {
 std::string userConfigFolder() {
     std::string folder = absoluteVariable("XDG_CONFIG_HOME");
     return folder.empty() ? homeFolder() + "/.config" : folder;
+}
+
+std::string userPicturesFolder() {
+    std::string folder = absoluteVariable("XDG_PICTURES_DIR");
+    if (!folder.empty()) return folder;
+    const std::string home = homeFolder();
+    folder = picturesFolderOfUserDirs(userConfigFolder() + "/user-dirs.dirs", home);
+    return folder.empty() ? home + "/Pictures" : folder;
 }
 
 }  // namespace vy::data

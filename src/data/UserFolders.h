@@ -11,5 +11,8 @@ std::string homeFolder();
 std::string userDataFolder();
 // $XDG_CONFIG_HOME, else ~/.config (no trailing separator).
 std::string userConfigFolder();
+// $XDG_PICTURES_DIR, else the pictures folder named in user-dirs.dirs of the configuration folder,
+// else ~/Pictures.
+std::string userPicturesFolder();
 
 }  // namespace vy::data

@@ -95,6 +95,11 @@ public:
     virtual void setWindowTitle(WindowId window, const std::string& title) = 0;
     // Raises the window and gives it the input focus (a modal form opening).
     virtual void raiseWindow(WindowId window) = 0;
+    // The window belongs to owner (a dialogue to the game window): the desktop keeps it above it.
+    virtual void setWindowOwner(WindowId window, WindowId owner) {
+        (void)window;
+        (void)owner;
+    }
     // Shows a window's framebuffer; dirty is the part that changed since the last present.
     virtual void present(WindowId window, const PixelImage& frame, Rect dirty) = 0;
 

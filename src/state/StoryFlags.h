@@ -40,6 +40,7 @@ constexpr int StormSocket = 77;          // socket backquote
 constexpr int PassageBOpen = 78;         // room (10, 1)
 constexpr int ShadowSocket = 80;         // socket "c"
 constexpr int GateOfEightOpen = 81;      // and the first gold orb is shown
+constexpr int LensHandedOver = 82;       // by the World of Shadows: every second crystal can be reached
 constexpr int LostEyeFilled = 83;        // the skull's eye at (2, 2, 4, 5)
 constexpr int TurboEyeFilled = 84;       // the skull's eye at (2, 2, 6, 5)
 constexpr int SkullPathOpen = 85;        // the path below the skull
@@ -77,7 +78,22 @@ constexpr int RedSword = 47;
 // Each themed world's own positions, one block per world (the shared ones stay above).
 
 // The World of Water.
-namespace water {}  // namespace water
+namespace water {
+// Flags.
+constexpr int BlackKeyTaken = 8;  // stored as the text "1"
+constexpr int DoorOpened = 9;     // the black door of room (4, 5); stored as the text "1"
+constexpr int FirstObjectTaken = 10;
+constexpr int FirstRiverFilled = 11;  // room (3, 5)
+constexpr int SecondObjectTaken = 12;
+constexpr int SecondRiverFilled = 13;  // room (3, 1)
+constexpr int CrystalTaken = 14;
+constexpr int MagicWaterFound = 61;  // set with the Magic Water; nothing reads it
+// Flags2.
+constexpr int CarriesBlackKey = 3;
+constexpr int CarriesFirstObject = 4;
+constexpr int CarriesSecondObject = 5;
+constexpr int SecondCrystal = flags2::FirstSecondCrystal;
+}  // namespace water
 
 // The World of Electricity.
 namespace electric {}  // namespace electric
@@ -88,17 +104,40 @@ namespace ice {}  // namespace ice
 // The World of Fire.
 namespace fire {}  // namespace fire
 
-// The World of the Sky.
-namespace sky {}  // namespace sky
+// The World of the Sky. The flames and crystal are positions of Flags, what the hero carries of Flags2.
+namespace sky {
+constexpr int FlameOneTaken = 56;
+constexpr int FlameTwoTaken = 57;
+constexpr int FlameOneSet = 58;      // into its socket in the temple, room (1, 2)
+constexpr int FlameTwoSet = 59;      // likewise
+constexpr int CrystalTaken = 60;     // the Sky Crystal's pedestal is bare
+constexpr int CarriesFlameOne = 21;  // Flags2; stays 1 once the flame is set
+constexpr int CarriesFlameTwo = 22;  // Flags2
+constexpr int SecondCrystal = 41;    // Flags2: the Second Sky Crystal
+}  // namespace sky
 
 // The World of the Dead.
 namespace dead {}  // namespace dead
 
 // The World of Storms.
-namespace storm {}  // namespace storm
+namespace storm {
+// Positions of Flags: each floor plate pressed, and the crystal taken.
+constexpr int FirstPlate = 72;    // room (1, 3)
+constexpr int SecondPlate = 73;   // room (2, 1)
+constexpr int ThirdPlate = 74;    // room (3, 3)
+constexpr int FourthPlate = 75;   // room (3, 2)
+constexpr int CrystalTaken = 76;  // the Storm Crystal's tile is cleared
+// Positions of Flags2.
+constexpr int SecondCrystal = flags2::FirstSecondCrystal + 6;  // the hero has the Second Storm Crystal
+}  // namespace storm
 
-// The World of Shadows.
-namespace shadow {}  // namespace shadow
+// The World of Shadows. The Lens's flag is read by every themed world: it opens the way to each
+// world's second crystal.
+namespace shadow {
+// Positions of Flags.
+constexpr int CrystalTaken = 79;    // the Shadow Crystal's tile is cleared
+constexpr int LensHandedOver = 82;  // the Guardian has given the Lens of Truth
+}  // namespace shadow
 
 // The lost levels.
 namespace lost {}  // namespace lost

@@ -170,7 +170,20 @@ void Application::formShown(Form* form) {
 }
 
 void Application::formHidden(Form* form) { erase(shownOrder_, form); }
-void Application::pushModal(Form* form) { modalStack_.push_back(form); }
+void Application::pushModal(Form* form) {
+    // A modal form belongs to the form below it, so that a click on that one leaves it on top.
+    Form* owner = topModal();
+    if (!owner) {
+        for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
+            if (*it != form && (*it)->loaded() && (*it)->visible()) {
+                owner = *it;
+                break;
+            }
+        }
+    }
+    if (owner && owner->window() && form->window()) platform_.setWindowOwner(form->window(), owner->window());
+    modalStack_.push_back(form);
+}
 void Application::popModal(Form* form) {
     auto it = std::find(modalStack_.rbegin(), modalStack_.rend(), form);
     if (it != modalStack_.rend()) modalStack_.erase(std::next(it).base());

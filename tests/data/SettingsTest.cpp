@@ -96,6 +96,42 @@ TEST(Settings, ValuesAndMalformedLines) {
     }
 }
 
+TEST(Settings, DesktopSettingsAndTheirFaults) {
+    test::TempFolder folder;
+    const std::string path = folder.write("settings.ini",
+                                          "scale = 3\n"
+                                          "fullscreen = yes\n"
+                                          "music-volume = 40\n"
+                                          "sound-volume = 101\n"
+                                          "reduce-flashing = sometimes\n"
+                                          "key-up = W\n");
+    std::ostringstream reports;
+    const Settings settings = loadSettings(path, reports);
+    EXPECT_EQ(settings.scale, 3);
+    EXPECT_TRUE(settings.fullscreen);
+    EXPECT_FALSE(settings.singleWindow);
+    EXPECT_EQ(settings.musicVolume, 40);
+    EXPECT_EQ(settings.soundVolume, 100) << "out of range: the default";
+    EXPECT_FALSE(settings.reduceFlashing);
+    EXPECT_EQ(settings.keyBindings.at("up"), "W");
+    EXPECT_EQ(reports.str(), path + ":4: sound-volume must be a whole number from 0 to 100, not \"101\"; using 100\n" +
+                                 path + ":5: reduce-flashing must be true or false, not \"sometimes\"; using false\n");
+}
+
+TEST(Settings, AChangeIsWrittenInPlaceAndTheRestKept) {
+    test::TempFolder folder;
+    const std::string path = folder.write("settings.ini", "# mine\nscale = 2\n# volume below\nmusic-volume = 10");
+    std::ostringstream reports;
+    updateSetting(path, "scale", "3", reports);
+    updateSetting(path, "music-volume", "70", reports);
+    updateSetting(path, "fullscreen", "true", reports);
+    EXPECT_EQ(folder.read("settings.ini"), "# mine\nscale = 3\n# volume below\nmusic-volume = 70\nfullscreen = true\n");
+    EXPECT_EQ(reports.str(), "");
+    const Settings settings = loadSettings(path, reports);
+    EXPECT_EQ(settings.scale, 3);
+    EXPECT_TRUE(settings.fullscreen);
+}
+
 TEST(Settings, AnUnwritableFolderIsNotFatal) {
     test::TempFolder folder;
     folder.write("config", "a file where the folder should be");

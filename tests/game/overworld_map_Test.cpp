@@ -153,16 +153,11 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
         const char* remark;
     };
     const std::vector<Case> cases = {
-        {files("Vywater"), WaterScript, 1, 5, 101, 18, 10, 3, "dq2world2.mid", nullptr},
         {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
         {files("Vyice"), IceScript, 5, 5, 61, 28, 9, 1, "LaColord.mid", nullptr},
         {files("Vyice"), IceScript, 2, 4, 99, 52, 3, 3, "Divazudorev.mid", "Huh?! How did I get HERE!?"},
         {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
-        {files("VySky"), SkyScript, 3, 5, 94, 61, 7, 6, "Divazudorev.mid", nullptr},
-        {files("VySky"), SkyScript, 4, 1, 3, 23, 5, 6, "Divazudorev.mid", "...?\?!! I'm still alive! I survived!"},
         {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
-        {files("VyStorm", "Vystorm.bgx"), StormScript, 1, 2, 57, 81, 3, 10, "Divazudorev.mid", nullptr},
-        {files("VyShadow", "Vyshadow.bgx"), ShadowScript, 3, 5, 105, 83, 4, 1, "A-Btower.mid", nullptr},
         {files("VyLost1", {}, ".exi", ".GAB"), Lost1Script, 4, 6, 61, 6, 6, 6, "Divazudorev.mid", nullptr},
         // Loaded at the arrival of a new game, then moved into room (1, 3).
         {files("VyLost2", {}, ".exi", ".GAB"), Lost2Script, 1, 1, 25, 82, 1, 3, "faxtown.mid", nullptr},

@@ -103,7 +103,10 @@ struct OverworldRig : EngineRig {
     void standStill() { press('Z'); }
     void press(int key, int times = 1) {
         for (int k = 0; k < times; ++k) EngineRig::press(key);
+        keysPressed += times;
     }
+    // Every key pressed through press(), for the figures of a walk.
+    int keysPressed = 0;
 
     void setFlag(int n, const Value& value = 1) { state.flags.replaceItem(n, value); }
     void setFlag2(int n, const Value& value = 1) { state.flags2.replaceItem(n, value); }

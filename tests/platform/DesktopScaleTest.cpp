@@ -1,21 +1,26 @@
-// The default window scale: the largest whole factor that keeps the 363-pixel game window within
-// about 80% of the screen's height, never less than 1.
+// The window scale: the largest whole factor at which the title window (the largest of ordinary
+// play) and its title bar fit the usable screen area.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/WindowFit.h"
 
 namespace vy::platform {
 namespace {
 
-TEST(DesktopScale, LargestWholeFactorWithinFourFifthsOfTheScreen) {
+TEST(DesktopScale, LargestWholeFactorThatFitsTheWorkArea) {
     struct Case {
-        int screenHeight;
+        ScreenArea area;
+        int wanted;
         int scale;
-    } cases[] = {{1080, 2}, {1440, 3}, {2160, 4}, {768, 1}, {900, 1}, {1200, 2}, {300, 1}, {0, 1}};
+    } cases[] = {
+        {{1366, 768 - 27}, 16, 1},  {{1600, 900 - 27}, 16, 2},  {{1920, 1080 - 32}, 16, 2},
+        {{2560, 1440 - 32}, 16, 3}, {{3840, 2160 - 48}, 16, 5}, {{1920, 1080 - 32}, 3, 2},
+        {{2560, 1440}, 2, 2},       {{800, 600}, 4, 1},         {{0, 0}, 16, 1},
+        {{1100, 2000}, 16, 1},      {{1120, 2000}, 16, 2},
+    };
     for (const auto& c : cases) {
-        EXPECT_EQ(SdlPlatform::defaultScaleFor(c.screenHeight), c.scale) << c.screenHeight;
+        EXPECT_EQ(fittingScale(c.area, 556, 398, c.wanted), c.scale) << c.area.width << "x" << c.area.height;
     }
-    EXPECT_EQ(SdlPlatform::defaultScaleFor(1080, 100), 8);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // and the shipped sources draw every picture the game asks for at its size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "ArtBook.h"
 #include "Renderer.h"
@@ -153,6 +155,13 @@ TEST(ArtgenSource, ShippedSourcesDrawEveryPictureTheGameNames) {
     const fs::path art = fs::path(VY_TEST_DIR) / ".." / ".." / "content" / "art";
     ArtBook book;
     book.addPalette((art / "palettes.pal").string(), readFile(art / "palettes.pal"));
+    // A world's own palette file comes after the master palette, as the build reads them.
+    std::vector<fs::path> worldPalettes;
+    for (const auto& entry : fs::directory_iterator(art))
+        if (entry.path().extension() == ".pal" && entry.path().filename() != "palettes.pal")
+            worldPalettes.push_back(entry.path());
+    std::sort(worldPalettes.begin(), worldPalettes.end());
+    for (const auto& palette : worldPalettes) book.addPalette(palette.string(), readFile(palette));
     for (const auto& entry : fs::directory_iterator(art))
         if (entry.path().extension() == ".art") book.addSource(entry.path().string(), readFile(entry.path()));
     Renderer renderer(book);

@@ -3,12 +3,18 @@
 namespace vy::validator {
 
 std::vector<WorldCheck> shippedWorlds() {
+    // clang-format off
     std::vector<WorldCheck> worlds = {
         darknessTables(),
         finalPuzzleTables(),
         bossWorldTables(),
         overworldTables(),
+        waterTables(),
+        skyTables(),
+        shadowTables(),
+        stormTables(),
     };
+    // clang-format on
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
     return worlds;
 }

@@ -11,6 +11,10 @@ WorldCheck darknessTables();
 WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
+WorldCheck waterTables();
+WorldCheck skyTables();
+WorldCheck shadowTables();
+WorldCheck stormTables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();

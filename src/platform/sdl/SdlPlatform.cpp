@@ -9,13 +9,20 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <iostream>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Codecs.h"
+#include "platform/sdl/Gamepads.h"
+#include "platform/sdl/KeyBindings.h"
+#include "platform/sdl/Screenshots.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/VirtualKeys.h"
+#include "platform/sdl/WindowFit.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -155,6 +162,7 @@ bool isFullscreen(SDL_Window* window) {
 struct SdlPlatform::State {
     struct Window {
         WindowSpec design;
+        WindowId owner = 0;  // the window it belongs to, which the desktop keeps below it
         bool visible = false;
         PixelImage frame;
         SDL_Window* os = nullptr;
@@ -176,9 +184,83 @@ struct SdlPlatform::State {
     std::optional<PixelImage> icon;
     std::vector<Uint32> line;
     std::unique_ptr<SdlSound> sound;  // started when first asked for, so that it never holds up the first window
+    int musicVolume = 100;
+    int soundVolume = 100;
+    bool muted = false;
+    std::map<int, int> boundKeys;  // keys the player bound to the game's keys
+    std::unique_ptr<Gamepads> pads;
+    std::deque<Event> pendingEvents;  // a pad's stick can press one key and let go of another at once
+
+    // The clock stands still while the game is paused for want of focus.
+    std::set<Uint32> focusedWindows;
+    std::uint64_t pauseDueMs = 0;  // when the last focus went: the pause begins a moment later
+    bool paused = false;
+    std::uint64_t pausedSinceMs = 0;
+    std::uint64_t pausedTotalMs = 0;
+
+    std::int64_t clockMs() const {
+        const std::uint64_t now = paused ? pausedSinceMs : SDL_GetTicks64();
+        return static_cast<std::int64_t>(now - pausedTotalMs);
+    }
+
+    // A focus moving between two of the game's windows leaves them both unfocused for a moment, and a
+    // closed dialogue hands the focus back only when the window manager gets to it: the pause waits
+    // that long before it begins.
+    static constexpr std::uint64_t pauseDelayMs = 150;
+
+    void focusChanged(Uint32 sdlWindowId, bool gained) {
+        if (gained) {
+            focusedWindows.insert(sdlWindowId);
+            pauseDueMs = 0;
+            setPaused(false);
+        } else {
+            focusedWindows.erase(sdlWindowId);
+            if (focusedWindows.empty() && options.pauseWhenUnfocused) pauseDueMs = SDL_GetTicks64() + pauseDelayMs;
+        }
+    }
+
+    void startDuePause() {
+        if (pauseDueMs == 0 || SDL_GetTicks64() < pauseDueMs) return;
+        pauseDueMs = 0;
+        if (focusedWindows.empty()) setPaused(true);
+    }
+
+    void setPaused(bool pause) {
+        if (pause == paused) return;
+        if (pause) {
+            pausedSinceMs = SDL_GetTicks64();
+        } else {
+            pausedTotalMs += SDL_GetTicks64() - pausedSinceMs;
+        }
+        paused = pause;
+        if (sound) sound->setPaused(pause);
+    }
+
+    void applyVolumes() {
+        if (sound) sound->setVolumes(muted ? 0 : musicVolume, muted ? 0 : soundVolume);
+    }
+
+    // The factor asked for, or the largest that fits the screen's usable area; a factor asked for that
+    // does not fit is lowered, and the player is told.
+    int chooseScale() const {
+        const int wanted = options.scale > 0 ? options.scale : 16;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return options.scale > 0 ? options.scale : 1;
+        const ScreenArea area{usable.w, usable.h};
+        const int fitting = fittingScale(area, options.yardstickWidth, options.yardstickHeight, wanted);
+        if (options.scale > 0 && fitting < options.scale) {
+            std::cerr << "veyrune: scale " << options.scale << " does not fit the screen's " << area.width << " x "
+                      << area.height << " usable pixels; using " << fitting << "\n";
+        }
+        return fitting;
+    }
 
     SdlSound& soundOutput() {
-        if (!sound) sound = std::make_unique<SdlSound>(options.soundFont);
+        if (!sound) {
+            sound = std::make_unique<SdlSound>(options.soundFont, options.verbose);
+            applyVolumes();
+            if (paused) sound->setPaused(true);
+        }
         return *sound;
     }
 
@@ -203,19 +285,26 @@ struct SdlPlatform::State {
     // Separate layout ------------------------------------------------------------------------------
 
     void openOsWindow(Window& window) {
-        Uint32 flags = SDL_WINDOW_HIDDEN;
+        Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
         if (window.design.border == WindowBorder::None) flags |= SDL_WINDOW_BORDERLESS;
         if (!window.design.showInTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
         window.os = SDL_CreateWindow(window.design.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(1, window.design.width * scale),
                                      std::max(1, window.design.height * scale), flags);
         if (window.os == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_SetWindowMinimumSize(window.os, std::max(1, window.design.width), std::max(1, window.design.height));
         applyIcon(window.os);
+        applyOwner(window);
         window.placement = {};
         if (window.visible) {
             SDL_ShowWindow(window.os);
             redrawWindow(window);
         }
+    }
+
+    void applyOwner(const Window& window) {
+        auto owner = windows.find(window.owner);
+        if (window.os && owner != windows.end() && owner->second.os) SDL_SetWindowModalFor(window.os, owner->second.os);
     }
 
     void redrawWindow(Window& window) {
@@ -259,6 +348,7 @@ struct SdlPlatform::State {
         }
         if (width == screenImage.width && height == screenImage.height) return false;
         screenImage = PixelImage(width, height, screenBackground);
+        if (screenWindow) SDL_SetWindowMinimumSize(screenWindow, width, height);
         if (screenWindow && !isFullscreen(screenWindow)) {
             SDL_SetWindowSize(screenWindow, width * scale, height * scale);
             SDL_SetWindowPosition(screenWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -281,11 +371,12 @@ struct SdlPlatform::State {
     void openScreenWindow() {
         if (screenWindow) return;
         fitScreenToWindows();
-        Uint32 flags = screen == ScreenMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | (screen == ScreenMode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         updateScreenTitle();
         screenWindow = SDL_CreateWindow(screenTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         screenImage.width * scale, screenImage.height * scale, flags);
         if (screenWindow == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_SetWindowMinimumSize(screenWindow, screenImage.width, screenImage.height);
         applyIcon(screenWindow);
         screenPlacement = {};
         recompose({0, 0, screenImage.width, screenImage.height});
@@ -362,10 +453,15 @@ struct SdlPlatform::State {
         if (top != windows.end()) focus(top->second.os);
     }
 
+    void tellSettingChanged(const std::string& key, const std::string& value) const {
+        if (options.settingChanged) options.settingChanged(key, value);
+    }
+
     void setScreenMode(ScreenMode mode) {
         if (mode == screen) return;
         bool wasComposing = composing();
         screen = mode;
+        tellSettingChanged("fullscreen", mode == ScreenMode::Fullscreen ? "true" : "false");
         if (layout == WindowLayout::Composed || (wasComposing && composing())) {
             if (screenWindow == nullptr) {
                 openScreenWindow();
@@ -452,6 +548,69 @@ struct SdlPlatform::State {
         return event;
     }
 
+    // What a window shows, at scale 1, and the factor it is drawn at.
+    std::pair<const PixelImage*, int> shownPicture(Uint32 sdlWindowId) const {
+        if (composing()) return {&screenImage, screenPlacement.factor};
+        const Window* window = nullptr;
+        for (const auto& [id, candidate] : windows) {
+            if (candidate.os && SDL_GetWindowID(candidate.os) == sdlWindowId) window = &candidate;
+        }
+        if (window == nullptr) {
+            auto top = windows.find(topVisibleWindow());
+            if (top != windows.end()) window = &top->second;
+        }
+        if (window == nullptr) return {nullptr, 1};
+        return {&window->frame, window->placement.factor};
+    }
+
+    void takeScreenshot(Uint32 sdlWindowId) {
+        auto [picture, factor] = shownPicture(sdlWindowId);
+        if (picture == nullptr || picture->pixels.empty()) return;
+        if (options.screenshotFolder.empty()) {
+            std::cerr << "veyrune: no folder for screenshots\n";
+            return;
+        }
+        std::vector<std::string> saved;
+        std::string error;
+        for (const ScreenshotFile& file : screenshotFiles(options.screenshotFolder, factor)) {
+            const PixelImage image = file.factor == 1 ? *picture : scaledUp(*picture, file.factor);
+            if (!writePngFile(file.path, image, error)) {
+                std::cerr << "veyrune: " << file.path << ": cannot save the screenshot: " << error << "\n";
+                return;
+            }
+            saved.push_back(file.path);
+        }
+        std::cerr << "veyrune: screenshot saved as " << saved.front();
+        if (saved.size() > 1) std::cerr << " and " << saved.back();
+        std::cerr << "\n";
+    }
+
+    // The keys that work the game's window rather than the game: mute, music volume, screenshot.
+    bool playerControl(const SDL_KeyboardEvent& key) {
+        const SDL_Keycode sym = key.keysym.sym;
+        const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+        const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+        if (ctrl && sym == SDLK_u) {
+            muted = !muted;
+            applyVolumes();
+            return true;
+        }
+        const bool louder = sym == SDLK_PLUS || sym == SDLK_KP_PLUS || sym == SDLK_EQUALS;
+        const bool softer = sym == SDLK_MINUS || sym == SDLK_KP_MINUS;
+        if ((louder || softer) && !ctrl && !alt) {
+            musicVolume = std::clamp(musicVolume + (louder ? 10 : -10), 0, 100);
+            muted = false;
+            applyVolumes();
+            tellSettingChanged("music-volume", std::to_string(musicVolume));
+            return true;
+        }
+        if ((alt && sym == SDLK_s) || sym == SDLK_PRINTSCREEN) {
+            takeScreenshot(key.windowID);
+            return true;
+        }
+        return false;
+    }
+
     std::optional<Event> key(const SDL_KeyboardEvent& key) {
         const int scancode = key.keysym.scancode;
         if (key.type == SDL_KEYUP && swallowedKeys.erase(scancode) > 0) return std::nullopt;
@@ -464,8 +623,13 @@ struct SdlPlatform::State {
                 setScreenMode(screen == ScreenMode::Fullscreen ? ScreenMode::Windowed : ScreenMode::Fullscreen);
                 return std::nullopt;
             }
+            if (playerControl(key)) {
+                swallowedKeys.insert(scancode);
+                return std::nullopt;
+            }
         }
-        int virtualKey = virtualKeyFor(key.keysym.sym, scancode);
+        auto bound = boundKeys.find(key.keysym.sym);
+        int virtualKey = bound != boundKeys.end() ? bound->second : virtualKeyFor(key.keysym.sym, scancode);
         if (virtualKey == 0) return std::nullopt;
         Event event;
         event.kind = key.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
@@ -476,6 +640,14 @@ struct SdlPlatform::State {
         return event;
     }
 
+    // A window the player resized to another whole factor sets the factor of the windows that open
+    // later, and of the next run.
+    void keepScale(int factor) {
+        if (factor < 1 || factor == scale) return;
+        scale = factor;
+        tellSettingChanged("scale", std::to_string(factor));
+    }
+
     std::optional<Event> windowEvent(const SDL_WindowEvent& change) {
         switch (change.event) {
             case SDL_WINDOWEVENT_CLOSE: {
@@ -484,12 +656,20 @@ struct SdlPlatform::State {
                 event.window = isScreenWindow(change.windowID) ? topVisibleWindow() : idOf(windowOf(change.windowID));
                 return event;
             }
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focusChanged(change.windowID, change.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                return std::nullopt;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 if (isScreenWindow(change.windowID)) {
                     redrawScreen();
+                    if (change.event == SDL_WINDOWEVENT_SIZE_CHANGED && screen == ScreenMode::Windowed) {
+                        keepScale(screenPlacement.factor);
+                    }
                 } else if (Window* window = windowOf(change.windowID)) {
                     redrawWindow(*window);
+                    if (change.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepScale(window->placement.factor);
                 }
                 return std::nullopt;
             default:
@@ -497,8 +677,44 @@ struct SdlPlatform::State {
         }
     }
 
+    // A pad's keys go to the window that has the keyboard's focus; its A button is Enter there when
+    // that window is a dialogue of another.
+    std::optional<Event> padKeys(const std::vector<PadKey>& keys) {
+        SDL_Window* focused = SDL_GetKeyboardFocus();
+        const WindowId target = keyWindow(focused ? SDL_GetWindowID(focused) : 0);
+        for (const PadKey& key : keys) {
+            Event event;
+            event.kind = key.down ? EventKind::KeyDown : EventKind::KeyUp;
+            event.window = target;
+            event.virtualKey = key.virtualKey;
+            event.repeat = key.repeat;
+            pendingEvents.push_back(event);
+        }
+        return nextPending();
+    }
+
+    std::optional<Event> nextPending() {
+        if (pendingEvents.empty()) return std::nullopt;
+        Event event = pendingEvents.front();
+        pendingEvents.pop_front();
+        return event;
+    }
+
+    bool inDialogue() {
+        SDL_Window* focused = SDL_GetKeyboardFocus();
+        auto found = windows.find(keyWindow(focused ? SDL_GetWindowID(focused) : 0));
+        return found != windows.end() && found->second.owner != 0;
+    }
+
     std::optional<Event> translate(const SDL_Event& sdlEvent) {
         switch (sdlEvent.type) {
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERAXISMOTION:
+                if (!pads) return std::nullopt;
+                return padKeys(pads->translate(sdlEvent, inDialogue(), SDL_GetTicks64()));
             case SDL_QUIT: {
                 Event event;
                 event.kind = EventKind::QuitRequested;
@@ -516,11 +732,6 @@ struct SdlPlatform::State {
         }
     }
 };
-
-int SdlPlatform::defaultScaleFor(int screenHeight, int windowHeight) {
-    if (windowHeight <= 0) return 1;
-    return std::max(1, screenHeight * 4 / 5 / windowHeight);
-}
 
 SdlPlatform::SdlPlatform(SdlPlatformOptions options) : state_(std::make_unique<State>()) {
     // The plain window surface; a renderer would bring a software GL stack on machines without a GPU.
@@ -542,12 +753,11 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : state_(std::make_unique<S
     s.layout = s.options.layout;
     if (videoDriver() == "wayland") s.layout = WindowLayout::Composed;
     s.screen = s.options.screen;
-    if (s.options.scale > 0) {
-        s.scale = s.options.scale;
-    } else {
-        SDL_DisplayMode mode;
-        s.scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? defaultScaleFor(mode.h) : 1;
-    }
+    s.scale = s.chooseScale();
+    s.musicVolume = std::clamp(s.options.musicVolume, 0, 100);
+    s.soundVolume = std::clamp(s.options.soundVolume, 0, 100);
+    s.boundKeys = boundKeysFor(s.options.keyBindings, std::cerr);
+    s.pads = std::make_unique<Gamepads>(s.options.controllerMappings);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -557,7 +767,7 @@ SdlPlatform::~SdlPlatform() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-std::int64_t SdlPlatform::nowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+std::int64_t SdlPlatform::nowMs() { return state_->clockMs(); }
 
 std::optional<Event> SdlPlatform::pollEvent(WaitContext) {
     // Asking the display for news costs a round of system calls, and code that lets events run many
@@ -567,19 +777,40 @@ std::optional<Event> SdlPlatform::pollEvent(WaitContext) {
         SDL_PumpEvents();
         state_->lastPumpMs = now;
     }
+    State& s = *state_;
+    if (auto event = s.nextPending()) return event;
+    if (s.pads && !s.paused) {
+        if (auto event = s.padKeys(s.pads->dueRepeats(SDL_GetTicks64()))) return event;
+    }
     SDL_Event sdlEvent;
     while (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-        if (auto event = state_->translate(sdlEvent)) return event;
+        if (auto event = s.translate(sdlEvent)) return event;
     }
+    s.startDuePause();
     return std::nullopt;
 }
 
 std::optional<Event> SdlPlatform::waitEvent(std::int64_t deadlineMs, WaitContext context) {
     for (;;) {
         if (auto event = pollEvent(context)) return event;
+        State& s = *state_;
         std::int64_t now = nowMs();
         if (now >= deadlineMs) return std::nullopt;
-        int timeout = deadlineMs == Never ? -1 : static_cast<int>(std::min<std::int64_t>(deadlineMs - now, INT_MAX));
+        // While paused the clock stands, so no deadline comes: only the display's news wakes the game.
+        int timeout =
+            deadlineMs == Never || s.paused ? -1 : static_cast<int>(std::min<std::int64_t>(deadlineMs - now, INT_MAX));
+        // The display's own clock wakes the pause as it begins and a held pad direction as it repeats.
+        std::optional<std::uint64_t> wake;
+        if (s.pauseDueMs != 0) wake = s.pauseDueMs;
+        if (auto repeat = s.pads ? s.pads->nextRepeatMs() : std::nullopt; repeat && !s.paused) {
+            wake = wake ? std::min(*wake, *repeat) : *repeat;
+        }
+        if (wake) {
+            const auto until = std::max<std::int64_t>(
+                0, static_cast<std::int64_t>(*wake) - static_cast<std::int64_t>(SDL_GetTicks64()));
+            timeout = timeout < 0 ? static_cast<int>(std::min<std::int64_t>(until, INT_MAX))
+                                  : static_cast<int>(std::min<std::int64_t>(until, timeout));
+        }
         SDL_Event sdlEvent;
         if (SDL_WaitEventTimeout(&sdlEvent, timeout)) {
             if (auto event = state_->translate(sdlEvent)) return event;
@@ -653,6 +884,14 @@ void SdlPlatform::raiseWindow(WindowId id) {
     State::focus(os);
 }
 
+void SdlPlatform::setWindowOwner(WindowId id, WindowId owner) {
+    State& s = *state_;
+    auto found = s.windows.find(id);
+    if (found == s.windows.end() || id == owner) return;
+    found->second.owner = owner;
+    s.applyOwner(found->second);
+}
+
 void SdlPlatform::present(WindowId id, const PixelImage& frame, Rect dirty) {
     State& s = *state_;
     auto found = s.windows.find(id);
@@ -696,6 +935,10 @@ WindowLayout SdlPlatform::layout() const { return state_->layout; }
 ScreenMode SdlPlatform::screenMode() const { return state_->screen; }
 
 void SdlPlatform::setScreenMode(ScreenMode mode) { state_->setScreenMode(mode); }
+
+bool SdlPlatform::paused() const { return state_->paused; }
+
+int SdlPlatform::musicVolume() const { return state_->muted ? 0 : state_->musicVolume; }
 
 std::string SdlPlatform::videoDriver() const {
     const char* name = SDL_GetCurrentVideoDriver();

@@ -8,6 +8,8 @@
 // used where windows cannot be placed (Wayland), when asked for, and in fullscreen, so that a message
 // box over the fullscreen game stays in sight. Alt+Enter and F11 toggle fullscreen (desktop
 // resolution, the picture centred at the largest whole factor that fits, never a video-mode switch).
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,10 +21,26 @@ enum class WindowLayout { Separate, Composed };
 enum class ScreenMode { Windowed, Fullscreen };
 
 struct SdlPlatformOptions {
-    int scale = 0;                                 // 0: the largest that keeps the game window well inside the screen
+    int scale = 0;                                 // 0: the largest at which the yardstick window fits the screen
     WindowLayout layout = WindowLayout::Separate;  // Composed is also chosen by itself on Wayland
     ScreenMode screen = ScreenMode::Windowed;
     std::string soundFont;  // handed to the sound output; empty: the usual SoundFonts
+    // The largest window the game shows in ordinary play (its title menu): the scale is chosen so that
+    // it fits the screen's usable area. A larger window is shown at a smaller factor of its own.
+    int yardstickWidth = 556;
+    int yardstickHeight = 398;
+    // While no window of the game has the focus the clock stands still and the sound pauses.
+    bool pauseWhenUnfocused = false;
+    int musicVolume = 100;  // 0 to 100
+    int soundVolume = 100;
+    bool verbose = false;            // let the sound libraries' own messages through
+    std::string screenshotFolder;    // where Alt+S and PrintScreen write; empty: no screenshots
+    std::string controllerMappings;  // a gamecontrollerdb.txt added to SDL's own mappings, if it exists
+    // The game's keys bound to other keys: game key name (up, down, left, right, space, enter, ctrl,
+    // escape, i, 1, 2, 3) -> SDL key name ("W", "Keypad 8"). The usual keys keep working.
+    std::map<std::string, std::string> keyBindings;
+    // Told when the player changes a setting while playing (key, value), so that it can be kept.
+    std::function<void(const std::string&, const std::string&)> settingChanged;
 };
 
 class SdlPlatform : public Platform {
@@ -42,6 +60,7 @@ public:
     void setWindowVisible(WindowId window, bool visible) override;
     void setWindowTitle(WindowId window, const std::string& title) override;
     void raiseWindow(WindowId window) override;
+    void setWindowOwner(WindowId window, WindowId owner) override;
     void present(WindowId window, const PixelImage& frame, Rect dirty) override;
 
     void beep() override;
@@ -57,8 +76,9 @@ public:
     // The video driver SDL chose ("x11", "wayland", "offscreen", ...).
     std::string videoDriver() const;
 
-    // The scale that keeps a window of this height within about 80% of a screen this high.
-    static int defaultScaleFor(int screenHeight, int windowHeight = 363);
+    // What the player's controls do, for tests: a pause as focus leaves, volumes.
+    bool paused() const;
+    int musicVolume() const;
 
 private:
     struct State;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/sdl/MidiSeek.h"
+#include "platform/sdl/QuietSoundLibraries.h"
 #include "platform/sdl/SynthSettings.h"
 
 namespace vy::platform {
@@ -167,12 +168,15 @@ struct SdlSound::State {
     bool searched = false;
     std::string soundFont;
     std::atomic<bool> noSoundFont = false;
+    std::atomic<float> musicGain = 1.0f;
+    std::atomic<float> effectsGain = 1.0f;
 
     static void callback(void* user, Uint8* stream, int length) {
         static_cast<State*>(user)->mix(reinterpret_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)));
     }
 
     void mix(float* out, int frames) {
+        const float effects = effectsGain;
         bool rendered = false;
         if (synth != nullptr) {
             if (anyPlayerRunning() || fluid_synth_get_active_voice_count(synth) > 0) {
@@ -183,6 +187,9 @@ struct SdlSound::State {
             // The synthesizer writes every sample of the block; while it rests the block is silence.
             if (idleFrames < IdleFramesBeforeRest) {
                 fluid_synth_write_float(synth, frames, out, 0, 2, out, 1, 2);
+                if (const float gain = musicGain; gain != 1.0f) {
+                    for (int i = 0; i < 2 * frames; ++i) out[i] *= gain;
+                }
                 rendered = true;
             }
         }
@@ -199,15 +206,15 @@ struct SdlSound::State {
                     }
                     channel.waveFrame = 0;
                 }
-                out[2 * i] += samples[2 * channel.waveFrame];
-                out[2 * i + 1] += samples[2 * channel.waveFrame + 1];
+                out[2 * i] += effects * samples[2 * channel.waveFrame];
+                out[2 * i + 1] += effects * samples[2 * channel.waveFrame + 1];
                 ++channel.waveFrame;
             }
         }
         for (std::size_t& played : beeps) {
             for (std::size_t i = 0; i < static_cast<std::size_t>(frames) && played < tone.size(); ++i, ++played) {
-                out[2 * i] += tone[played];
-                out[2 * i + 1] += tone[played];
+                out[2 * i] += effects * tone[played];
+                out[2 * i + 1] += effects * tone[played];
             }
         }
         std::erase_if(beeps, [&](std::size_t played) { return played >= tone.size(); });
@@ -339,6 +346,7 @@ struct SdlSound::State {
                 channel.pendingMidi.clear();
             }
             loaded = path;
+            std::cerr << "veyrune: music through the SoundFont " << path << "\n";
             break;
         }
         if (loaded.empty()) {
@@ -353,8 +361,9 @@ struct SdlSound::State {
     }
 };
 
-SdlSound::SdlSound(std::string soundFont) : state_(std::make_unique<State>()) {
+SdlSound::SdlSound(std::string soundFont, bool verbose) : state_(std::make_unique<State>()) {
     State& s = *state_;
+    if (!verbose) quietSoundLibraries();
     auto silent = [&](const std::string& why) {
         std::cerr << "veyrune: " << why << "; the game plays silently\n";
         std::lock_guard guard(s.searchMutex);
@@ -379,9 +388,6 @@ SdlSound::SdlSound(std::string soundFont) : state_(std::make_unique<State>()) {
         return;
     }
 
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     s.settings = newSynthSettings();
     SDL_PauseAudioDevice(s.device, 0);
     s.loader = std::thread([&s, given = std::move(soundFont)] { s.loadSoundFont(given); });
@@ -456,6 +462,15 @@ void SdlSound::stop(int channel) {
     if (s.device == 0) return;
     State::Lock lock(s.device);
     if (auto found = s.channels.find(channel); found != s.channels.end()) s.stopLocked(found->second);
+}
+
+void SdlSound::setVolumes(int music, int effects) {
+    state_->musicGain = static_cast<float>(std::clamp(music, 0, 100)) / 100.0f;
+    state_->effectsGain = static_cast<float>(std::clamp(effects, 0, 100)) / 100.0f;
+}
+
+void SdlSound::setPaused(bool paused) {
+    if (state_->device != 0) SDL_PauseAudioDevice(state_->device, paused ? 1 : 0);
 }
 
 bool SdlSound::audible() const { return state_->device != 0 && !state_->noSoundFont; }

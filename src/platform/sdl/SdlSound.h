@@ -18,7 +18,8 @@ namespace vy::platform {
 class SdlSound : public SoundOutput {
 public:
     // soundFont: a .sf2 file to use before the usual ones (the setting or --soundfont FILE); may be empty.
-    explicit SdlSound(std::string soundFont = {});
+    // verbose: let the synthesizer's and the sound system's own messages through to the terminal.
+    explicit SdlSound(std::string soundFont = {}, bool verbose = false);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -31,6 +32,11 @@ public:
 
     // A short soft tone (80 ms at 880 Hz, faded in and out) over whatever plays.
     void beep();
+
+    // Volumes from 0 to 100: of the music (MIDI), and of the sound effects (WAVE files and the beep).
+    void setVolumes(int music, int effects);
+    // A paused output plays nothing and keeps every piece where it stands.
+    void setPaused(bool paused);
 
     // Waits until the SoundFont search has ended; the SoundFont in use, or empty when there is none.
     std::string waitForSoundFont();

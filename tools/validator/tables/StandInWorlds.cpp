@@ -36,14 +36,10 @@ std::vector<WorldCheck> standInWorldTables() {
     // clang-format off
     const std::vector<StandIn> worlds = {
         // name        files ...                                                                                                                       exit           reach               back           other       music
-        {"Vywater",    "Vywater.bgx",    "Vywater.bbi",    "Vywater.anm",    "Vywater.exi",    "Vywater.bid",    "Vywater.gab",    "Vywater.gai",    {1, 5, 101},  Reach::WalkAgainst, {10, 3, 18},   {},         "dq2world2.mid"},
         {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
         {"Vyice",      "Vyice.bgx",      "Vyice.bbi",      "Vyice.anm",      "Vyice.exi",      "Vyice.bid",      "Vyice.gab",      "Vyice.gai",      {5, 5, 61},   Reach::WalkAgainst, {9, 1, 28},    {{2, 4, 0}}, "LaColord.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
-        {"VySky",      "VySky.bgx",      "VySky.bbi",      "VySky.anm",      "VySky.exi",      "VySky.bid",      "VySky.gab",      "VySky.gai",      {3, 5, 94},   Reach::WalkAgainst, {7, 6, 61},    {{4, 1, 0}}, "Divazudorev.mid"},
         {"VyDead",     "VyDead.bgx",     "VyDead.bbi",     "VyDead.anm",     "VyDead.exi",     "VyDead.bid",     "VyDead.gab",     "VyDead.gai",     {4, 2, 31},   Reach::WalkAgainst, {7, 10, 28},   {},         "A-Tomb.mid"},
-        {"VyStorm",    "Vystorm.bgx",    "VyStorm.bbi",    "VyStorm.anm",    "VyStorm.exi",    "VyStorm.bid",    "VyStorm.gab",    "VyStorm.gai",    {1, 2, 57},   Reach::WalkAgainst, {3, 10, 81},   {},         "Divazudorev.mid"},
-        {"VyShadow",   "Vyshadow.bgx",   "VyShadow.bbi",   "VyShadow.anm",   "VyShadow.exi",   "VyShadow.bid",   "VyShadow.gab",   "VyShadow.gai",   {3, 5, 105},  Reach::WalkAgainst, {4, 1, 83},    {},         "A-Btower.mid"},
         // Room (6, 6) of the overworld is open at cell 6 only after the Gate of Eight: the
         // overworld's table checks that arrival in its stage.
         {"VyLost1",    "VyLost1.bgx",    "VyLost1.bbi",    "VyLost1.anm",    "VyLost1.exi",    "VyLost1.bid",    "VyLost1.GAB",    "VyLost1.gai",    {4, 6, 61},   Reach::WalkAgainst, {},            {},         "Divazudorev.mid"},
@@ -67,14 +63,24 @@ std::vector<WorldCheck> standInWorldTables() {
         w.music = {s.music};
         checks.push_back(w);
     }
-    // The Ice world's second exit lands in room (3, 3), the Sky's fall in room (5, 6).
-    checks[2].exits.push_back(overworld({3, 3, 52}));
-    checks[2].music.push_back("Divazudorev.mid");
-    checks[4].exits.push_back(overworld({5, 6, 23}));
+    // A stand-in by its name (the list loses rows as the worlds are built).
+    const auto named = [&checks](const std::string& name) -> WorldCheck* {
+        for (WorldCheck& check : checks) {
+            if (check.name == name) return &check;
+        }
+        return nullptr;
+    };
+    // The Ice world's second exit lands in room (3, 3).
+    if (WorldCheck* ice = named("Vyice")) {
+        ice->exits.push_back(overworld({3, 3, 52}));
+        ice->music.push_back("Divazudorev.mid");
+    }
     // The electric line that the overworld draws into room (5, 1) when wire A is connected.
-    for (int tx = 2; tx <= 6; ++tx) checks[1].otherChanges.push_back({5, 1, tx, 7, "8", ""});
-    checks[1].otherChanges.push_back({5, 1, 1, 6, "1", "NO"});
-    checks[1].otherChanges.push_back({5, 1, 1, 5, "1", "NO"});
+    if (WorldCheck* electric = named("VyElectric")) {
+        for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8", ""});
+        electric->otherChanges.push_back({5, 1, 1, 6, "1", "NO"});
+        electric->otherChanges.push_back({5, 1, 1, 5, "1", "NO"});
+    }
     return checks;
 }
 
