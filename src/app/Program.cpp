@@ -12,7 +12,7 @@
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
 #include "base/FileError.h"
-#include "battle/Form4.h"
+#include "battle/BattleForm.h"
 #include "data/SaveFolder.h"
 #include "data/Settings.h"
 #include "data/UserFolders.h"
@@ -21,16 +21,16 @@
 #include "platform/Codecs.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form5.h"
+#include "screens/CreditsForm.h"
+#include "screens/EndingForm.h"
+#include "screens/IntroForm.h"
+#include "screens/TitleForm.h"
 #include "scripts/RunWorldScript.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
-#include "windows/FrmTransmission.h"
+#include "windows/InventoryForm.h"
 #include "windows/ShowTransmission.h"
-#include "windows/frminventory.h"
+#include "windows/TransmissionForm.h"
 
 namespace vy::app {
 
@@ -101,22 +101,22 @@ struct Windows {
           battle(game),
           ending(game) {
         game.frmGame = &frmGame;
-        game.frmTransmission = &transmission;
-        game.frmInventory = &inventory;
-        game.form1 = &intro;
-        game.form2 = &title;
-        game.form3 = &credits;
-        game.form4 = &battle;
-        game.form5 = &ending;
+        game.transmissionForm = &transmission;
+        game.inventoryForm = &inventory;
+        game.introForm = &intro;
+        game.titleForm = &title;
+        game.creditsForm = &credits;
+        game.battleForm = &battle;
+        game.endingForm = &ending;
     }
     FrmGame frmGame;
-    FrmTransmission transmission;
-    frminventory inventory;
-    Form1 intro;
-    Form2 title;
-    Form3 credits;
-    Form4 battle;
-    Form5 ending;
+    TransmissionForm transmission;
+    InventoryForm inventory;
+    IntroForm intro;
+    TitleForm title;
+    CreditsForm credits;
+    BattleForm battle;
+    EndingForm ending;
 
     // The player whose piece the state dump reports: the game window's while it is loaded, else the
     // shown window's.
@@ -137,10 +137,10 @@ struct Windows {
 void startWindow(Game& game, StartWindow start) {
     switch (start) {
         case StartWindow::Intro:
-            game.form1->show();
+            game.introForm->show();
             break;
         case StartWindow::Title:
-            game.form2->show();
+            game.titleForm->show();
             break;
         case StartWindow::Game:
             game.frmGame->show();

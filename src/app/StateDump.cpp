@@ -70,7 +70,7 @@ std::string formsJson(const Game& game) {
         first = false;
         out += "{\"name\":" + jsonQuote(form->name()) + ",\"visible\":" + boolJson(form->visible()) +
                ",\"enabled\":" + boolJson(form->enabled());
-        if (form == game.frmTransmission) out += ",\"text\":" + jsonQuote(game.state.transmissionText);
+        if (form == game.transmissionForm) out += ",\"text\":" + jsonQuote(game.state.transmissionText);
         if (form->name() == "MessageBox" && box.open) {
             out += ",\"title\":" + jsonQuote(box.title) + ",\"text\":" + jsonQuote(box.text);
         }

@@ -1,18 +1,29 @@
 #pragma once
 // The game window: one room of the current world as 11 x 11 picture cells with the hero marker on
-// top; walking, room changes, tile changes, message points, tile animation, screen flashing,
-// cut-scenes and hot keys. Its public methods are the ones the world scripts are written in.
+// top. It is the form that wires the room engine's parts (the room view, walking, the save slots,
+// the player of cut-scenes) to its controls and keys; its public methods are the ones the world
+// scripts are written in.
 #include <array>
 #include <memory>
 #include <string>
 
 #include "audio/MediaPlayer.h"
+#include "engine/CutScenePlayer.h"
+#include "engine/Direction.h"
 #include "engine/Game.h"
+#include "engine/Movement.h"
+#include "engine/RoomView.h"
+#include "engine/SaveSlots.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
 namespace vy {
+
+// The data files of the loaded world, as found in the data folder (for fault reports).
+struct LoadedWorldFiles {
+    std::string bgx, bbi, anm, bid, gab, gai, aid;
+};
 
 class FrmGame : public ui::Form {
     // The view's cells come first in z-order, under the hero marker and the overlays.
@@ -41,32 +52,46 @@ public:
     ui::Timer Timer3;  // screen flashing, 50 ms
 
     // --- Fields of the window. ---
-    bool NoEntryScript = false;
-    bool Unloaded = false;
+    bool noEntryScript = false;
+    bool unloaded = false;
 
     // --- Room view. ---
-    void DrawMap();
+    void DrawMap() { view_.draw(); }
     // --- Movement. ---
-    bool OkToMove(const std::string& WhichDirection);
-    bool WillGoOffTheMap(const std::string& Direction) const;
-    void PutInPlace(const std::string& Dir);
+    bool OkToMove(Direction direction) { return movement_.okToMove(direction); }
+    bool WillGoOffTheMap(Direction direction) const { return movement_.willGoOffTheMap(direction); }
+    void PutInPlace(Direction direction) { movement_.putInPlace(direction); }
     // --- Tile changes and message points. ---
-    void ChangePicture(int Xroom, int Yroom, int Xtile, int Ytile, const std::string& ChangeTo,
-                       const std::string& Wall = {});
-    void CheckCharacter(int MapIndex);
-    bool AtPosition(int x, int y, int i) const;
+    void ChangePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo, WallChange wall) {
+        view_.changePicture(xRoom, yRoom, xTile, yTile, changeTo, wall);
+    }
+    // The game's own spelling: wall "YES", "NO" or empty to keep it.
+    void ChangePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo,
+                       const std::string& wall = {}) {
+        view_.changePicture(xRoom, yRoom, xTile, yTile, changeTo, wallChangeNamed(wall));
+    }
+    void ChangePicture(const TileChange& change) {
+        view_.changePicture(change.xRoom, change.yRoom, change.xTile, change.yTile, std::string(change.pictureCode()),
+                            change.wallChange());
+    }
+    void CheckCharacter(int mapIndex) { view_.checkCharacter(mapIndex); }
+    bool AtPosition(int x, int y, int cell) const;
     // --- Cut-scenes. ---
-    void Sequence(int SequenceNumber);
+    void Sequence(int sequenceNumber) { cutScenes_.play(sequenceNumber); }
 
     // --- World operations the scripts use. ---
     void LoadWorld(const std::string& bgx, const std::string& bbi, const std::string& anm, const std::string& exi,
-                   const std::string& bid, int Index, int MapPosX, int MapPosY, const std::string& music);
+                   const std::string& bid, int index, int mapPosX, int mapPosY, const std::string& music);
     void LoadWorldTables(const std::string& gab, const std::string& gai, const std::string& aid);
-    void Teleport(int x, int y, int i);
+    void Teleport(int x, int y, int cell);
     // Background music; path is a full path (MusicPath + name).
     void PlayMusic(std::string path);
     // A one-off piece (a name in MusicPath); waits until it has played, letting events run.
     void PlayJingle(const std::string& file);
+    // A piece from its start, waited for until it has played once; it then repeats.
+    void PlayThrough(const std::string& file);
+    // Waits until the piece playing now has reached a position in seconds, letting events run.
+    void WaitForPiece(double seconds);
     void StopAnimation();
     void StartAnimation();
     void ClearList(List& list);
@@ -74,42 +99,39 @@ public:
     // Moves the hero marker onto a cell (top, then left).
     void PlaceHero(int cell);
     // Saving and loading (slot 1, 2 or 3).
-    void SaveGame(int slot);
-    void LoadGame(int slot);
+    void SaveGame(int slot) { saves_.save(slot); }
+    void LoadGame(int slot) { saves_.load(slot); }
 
     // Left and top of a view cell in pixels (any cell number; the view's cells are 1..121).
     static int cellLeft(int cell) { return 33 * ((cell - 1) % 11); }
     static int cellTop(int cell) { return 33 * ((cell - 1) / 11); }
     // Whether the loaded world's tile and wall rows hold room (x, y).
-    bool roomExists(int x, int y) const;
-    // The data files of the loaded world, as found in the data folder (for fault reports).
-    const std::string& tileRowFile() const { return bgxPath_; }
+    bool roomExists(int x, int y) const { return view_.roomExists(x, y); }
+    const LoadedWorldFiles& loadedFiles() const { return files_; }
+    const std::string& tileRowFile() const { return files_.bgx; }
+    std::string graphicsPath() const { return state().folders.graphicsPath; }
+    std::string musicPath() const { return state().folders.musicPath; }
+    // One line of dialogue, shown by the dialogue window.
+    void say(const std::string& portrait, const std::string& text);
 
     // --- Events. ---
     void onLoad() override;
     void onUnload() override;
-    void onKeyDown(int KeyCode, int Shift) override;
+    void onKeyDown(int keyCode, int shift) override;
 
 private:
-    enum class Phase { AToB, BToA };
-    void animationPass(Phase phase);
-    void flashTick();
-    void arrowKey(int KeyCode, const std::string& direction);
-    void hotKey(int KeyCode);
-    void saveKey(int slot);
+    void hotKey(int keyCode);
     void toggleLens();
     void coordinatesBox();
-    void curseScene();
     void waitForEnd();
-    void waitForPiece(double seconds);
-    void say(const std::string& portrait, const std::string& text);
-    std::string graphicsPath() const;
-    std::string musicPath() const;
     std::string dataFile(const std::string& name) const;
-    void checkRoomDrawable() const;
 
     Game& game_;
-    std::string bgxPath_, bbiPath_, anmPath_, bidPath_, gabPath_, gaiPath_, aidPath_;
+    LoadedWorldFiles files_;
+    RoomView view_;
+    Movement movement_;
+    SaveSlots saves_;
+    CutScenePlayer cutScenes_;
 };
 
 }  // namespace vy

@@ -1,6 +1,7 @@
 // The boss world: the red beast guards the way in the first room, the sorcerer waits in the second.
 // With the red sword the hero slays the beast and goes on to the battle; without it his friends save
 // him, and the game ends in the credits window.
+#include "scripts/BossTables.h"
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 #include "state/StoryFlags.h"
@@ -9,7 +10,7 @@ namespace vy {
 
 namespace {
 
-constexpr int BeastCell = 94;  // where the beast notices the hero in room (1, 1)
+using namespace boss;
 
 class Boss : public WorldScript {
 public:
@@ -17,7 +18,7 @@ public:
 
 protected:
     void entry() override {
-        if (room(1, 1)) music("S-Rites.mid");
+        if (room(1, 1)) music(lairMusic);
         if (room(2, 1)) finalConfrontation();
     }
 
@@ -38,7 +39,7 @@ private:
             "I will just crush you right now and get it over with!");
         say("Vy_Tarq.bmp", "Finally, you want to fight!! BRING IT ON!!");
         say("Vy_Evil.bmp", "Oh, I shall, Tarq-Osmund, I shall!!");
-        game().handOver(window(), *game().form4);
+        game().handOver(window(), *game().battleForm);
     }
 
     void slayTheBeast() {
@@ -47,10 +48,10 @@ private:
         say("Vy_Tarq.bmp", "I don't think so, you idiot. I shall slay YOU!");
         say("Vy_Dragon.bmp", "Ahhh! NO! THE RED SWORD!!! AHHH!");
         say("Vy_Tarq.bmp", "DIE!! <Slash!> <Stab!>");
-        change(1, 1, 4, 4, "8");  // the blow
+        change(beastStruck);
         draw();
         scene(11);
-        change(1, 1, 4, 4, "7");  // what is left of the beast
+        change(beastRemains);
         draw();
         say("Vy_Tarq.bmp", "Well, that's over... Now for the sorcerer!");
     }
@@ -59,7 +60,7 @@ private:
         say("Vy_Dragon.bmp", "An Intruder! I shall eat you by will of the sorcerer!");
         say("Vy_Tarq.bmp", "AAAH! The RED BEAST! I knew I was forgetting something! I do not have the red sword!");
         say("Vy_Dragon.bmp", "You shall be very tasty indeed!");
-        change(1, 1, 2, 2, "2");  // Zuza arrives
+        change(zuzaArrives);
         draw();
         say("Vy_Zuza.bmp", "I don't think so, your majesty.");
         say("Vy_Dragon.bmp", "Ahhh! Who are you? The master didn't tell me he had backup!!");
@@ -67,11 +68,7 @@ private:
             "Well, your master is a big bag of hot air. Let's see how you like my Wreck Whip in your face!!");
         say("Vy_Ex.bmp", "BOOM!");
         say("Vy_Dragon.bmp", "Ouch!");
-        // Vuveda breaks through the wall and leaves a hole beside her.
-        change(1, 1, 2, 8, "4");
-        change(1, 1, 3, 8, "0");
-        change(1, 1, 2, 9, "0");
-        change(1, 1, 3, 9, "0");
+        apply(vuvedaBreaksThrough);
         draw();
         say("Vy_Vuveda.bmp", "Eat GOLD FIST!!!");
         say("Vy_Ex.bmp", "BOOM!");
@@ -79,11 +76,11 @@ private:
         say("Vy_Metabble.bmp", "I'll make scary noises! WhoooOOOooo");
         say("Vy_Dragon.bmp", "No...! NO! This was not supposed to happen! The master is not ready for you!!!");
         say("Vy_Dragon.bmp", "NO! AHHHHH");
-        change(1, 1, 4, 4, "8");
+        change(beastStruck);
         draw();
         scene(11);
-        music("Shad2rm.mid");
-        change(1, 1, 4, 4, "7");
+        music(rescueMusic);
+        change(beastRemains);
         say("Vy_Tarq.bmp", "Wow! Thank you! What are you doing here?");
         say("Vy_Vuveda.bmp", "Friends never let friends down, no matter the cost!");
         say("Vy_Zuza.bmp", "We followed you here. Now, listen. We found the way out of this world!");
@@ -103,7 +100,7 @@ private:
         say("Vy_Ex.bmp",
             "It was then that he needed to venture to the castle and slay the evil sorcerer once and for all.");
         say("Vy_Ex.bmp", "But that, as they say, is another story...");
-        game().handOver(window(), *game().form3);
+        game().handOver(window(), *game().creditsForm);
     }
 };
 

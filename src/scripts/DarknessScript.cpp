@@ -1,11 +1,14 @@
 // The starting world. Every run tests every rule, in this order, whichever half is running: a hero
 // who arrives on the rune circle or the portal by any means is moved on at once.
+#include "scripts/DarknessTables.h"
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
 namespace vy {
 
 namespace {
+
+using namespace darkness;
 
 class Darkness : public WorldScript {
 public:
@@ -21,18 +24,19 @@ private:
         state().skyWarpState = 1;
 
         // The first room flickers, also when the hero comes back to it.
-        if (state().mapPosX == 1 && state().mapPosY == 1) state().screenFlashing = On;
+        if (room(firstRoom.x, firstRoom.y)) state().screenFlashing = On;
 
         // The rune circle of the first room carries the hero to the far cave; the flashing ends there.
-        if (on(1, 1, 64)) {
-            teleport(3, 5, 105);
+        if (on(runeCircle.x, runeCircle.y, runeCircle.cell)) {
+            teleport(farCave.x, farCave.y, farCave.cell);
             state().screenFlashing = Off;
         }
 
         // The portal leads out to the overworld.
-        if (on(4, 5, 37)) {
-            returnToOverworld(98, 7, 7, "faxtown.mid");
-            teleport(7, 7, 98);
+        if (on(portal.x, portal.y, portal.cell)) {
+            const Place arrival = overworldArrival;
+            returnToOverworld(arrival.cell, arrival.x, arrival.y, overworldMusic);
+            teleport(arrival.x, arrival.y, arrival.cell);
         }
     }
 };

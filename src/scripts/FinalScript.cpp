@@ -2,8 +2,7 @@
 // coordinates). Stepping onto a lit switch flips it and every switch in its row and column; with all
 // nine out the slab below the centre hall's stairs turns to floor, and the stairs lead to the boss
 // world.
-#include <array>
-
+#include "scripts/FinalTables.h"
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -11,32 +10,7 @@ namespace vy {
 
 namespace {
 
-// Every switch sits on tile (6, 4) of its hall, the cell the hero steps onto to press it.
-constexpr int SwitchTileX = 6;
-constexpr int SwitchTileY = 4;
-constexpr int SwitchCell = 39;
-constexpr int SwitchCount = 9;
-
-struct SwitchTrigger {
-    int roomX, roomY;
-    int switchNumber;
-    std::array<int, 5> toggles;  // ToggleFinalSwitch calls, in order
-};
-
-// The centre switch 5 has no trigger of its own: it follows its row and column partners.
-// clang-format off
-constexpr std::array switchTriggers{
-    //            hall    switch  flips, in this order
-    SwitchTrigger{1, 1,   1,      {1, 2, 3, 4, 7}},
-    SwitchTrigger{3, 1,   2,      {2, 1, 3, 5, 8}},
-    SwitchTrigger{5, 1,   3,      {1, 2, 3, 6, 9}},
-    SwitchTrigger{1, 3,   4,      {1, 4, 5, 6, 7}},
-    SwitchTrigger{5, 3,   6,      {3, 4, 5, 6, 9}},
-    SwitchTrigger{1, 5,   7,      {1, 4, 7, 8, 9}},
-    SwitchTrigger{3, 5,   8,      {2, 5, 7, 8, 9}},
-    SwitchTrigger{5, 5,   9,      {3, 6, 7, 8, 9}},
-};
-// clang-format on
+using namespace finalpuzzle;
 
 class Final : public WorldScript {
 public:
@@ -45,7 +19,7 @@ public:
 protected:
     void entry() override {
         // All lights out: the slab below the stairs is floor.
-        if (allSwitchesOff()) change(3, 3, 6, 7, "1", "NO");
+        if (allSwitchesOff()) apply(slabOpens);
     }
 
     void step() override {
@@ -56,7 +30,7 @@ protected:
             }
         }
         // The stairs in the middle of the centre hall. The message tables stay those of this world.
-        if (on(3, 3, 61)) {
+        if (on(StairsRoomX, StairsRoomY, StairsCell)) {
             loadWorld("VyBoss.bgx", "VyBoss.bbi", "VyBoss.anm", "VyBoss.exi", "VyBoss.bid");
             draw();
         }
@@ -65,11 +39,9 @@ protected:
 private:
     // Flips switch k and shows it lit ("4") or dark ("7") in its hall; draws nothing.
     void ToggleFinalSwitch(int k) {
-        const int roomX = 2 * ((k - 1) % 3) + 1;
-        const int roomY = 2 * ((k - 1) / 3) + 1;
         const bool wasOff = finalSwitch(k) == 0;
         setFinalSwitch(k, wasOff ? 1 : 0);
-        change(roomX, roomY, SwitchTileX, SwitchTileY, wasOff ? "4" : "7");
+        change(hallX(k), hallY(k), SwitchTileX, SwitchTileY, wasOff ? SwitchLit : SwitchDark);
     }
 
     bool allSwitchesOff() const {

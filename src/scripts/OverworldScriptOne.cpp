@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "scripts/OverworldScript.h"
+#include "scripts/StoryRules.h"
 #include "scripts/WorldScripts.h"
 
 namespace vy {
@@ -14,117 +15,6 @@ using namespace overworld;
 using namespace story::flags;
 using namespace story::flags2;
 
-// --- Music. ---
-
-struct RoomAt {
-    int x, y;
-};
-
-struct MusicGroup {
-    std::array<RoomAt, 5> rooms;  // {0, 0} fills a short group
-    const char* music;
-};
-
-// Tested in this order; the first group that holds the room plays its piece. Elsewhere the music
-// goes on as it is.
-// clang-format off
-constexpr std::array musicGroups{
-    //         rooms                                               music
-    MusicGroup{{{{10, 9}, {8, 9}, {7, 9}}},                        "s-wmill.mid"},
-    MusicGroup{{{{10, 8}, {8, 8}, {6, 9}, {5, 9}, {2, 9}}},        "dq2world2.mid"},
-    MusicGroup{{{{10, 10}}},                                       "Smb2.mid"},
-    MusicGroup{{{{5, 10}}},                                        "Adrenalin.mid"},
-    MusicGroup{{{{6, 10}}},                                        "A-Tomb.mid"},
-    MusicGroup{{{{1, 3}, {1, 9}}},                                 "S-Peak.mid"},
-    MusicGroup{{{{1, 2}}},                                         "A-Btower.mid"},
-};
-// clang-format on
-
-// --- Tile changes that a trigger makes and the entry rules make again. ---
-
-// The sorcerer's trap closes the exit of room (6, 7).
-constexpr std::array trapWalls{
-    TileChange{6, 7, 11, 8, "J", "YES"},
-    TileChange{6, 7, 11, 9, "J", "YES"},
-    TileChange{6, 7, 11, 10, "J", "YES"},
-};
-
-// The leaf opens the east side of room (8, 8).
-constexpr std::array eastSide{
-    TileChange{8, 8, 11, 5, "8", "NO"},
-    TileChange{8, 8, 11, 6, "8", "NO"},
-};
-
-// The switch of room (9, 3) and the doors it moves in room (8, 3).
-constexpr std::array switchChanges{
-    TileChange{9, 3, 8, 2, "U", ""},     TileChange{9, 3, 1, 4, "H", "NO"}, TileChange{8, 3, 11, 4, "H", "NO"},
-    TileChange{8, 3, 10, 4, "I", "YES"}, TileChange{8, 3, 5, 4, "H", "NO"}, TileChange{8, 3, 4, 4, "I", "YES"},
-};
-
-// The path below the skull of room (2, 2).
-constexpr std::array skullPath{
-    TileChange{2, 2, 6, 10, "X", "NO"},
-    TileChange{2, 2, 6, 11, "X", "NO"},
-};
-
-// --- The crystal sockets of room (6, 6). ---
-
-struct Socket {
-    int crystal;      // Flags2 position: the hero has the crystal
-    int extra;        // Flags position that must be 1 too, or 0 for none
-    int target;       // TargetCell of the socket
-    TileChange fill;  // the socket shows the crystal
-    int filled;       // Flags position of the filled socket
-};
-
-// clang-format off
-//                             crystal          also needs            target  the socket shows the crystal   filled
-constexpr Socket waterSocket   {WaterCrystal,    0,                    81,     {6, 6, 4, 8,  "T", ""},        WaterSocket};
-constexpr Socket electricSocket{ElectricCrystal, ElectricCrystalTaken, 72,     {6, 6, 6, 7,  "W", ""},        ElectricSocket};
-constexpr Socket iceSocket     {IceCrystal,      IceCrystalTaken,      85,     {6, 6, 8, 8,  "[", ""},        IceSocket};
-constexpr Socket fireSocket    {FireCrystal,     0,                    76,     {6, 6, 10, 7, "]", ""},        FireSocket};
-constexpr Socket skySocket     {SkyCrystal,      0,                    48,     {6, 6, 4, 5,  "^", ""},        SkySocket};
-constexpr Socket deadSocket    {DeathCrystal,    0,                    39,     {6, 6, 6, 4,  "_", ""},        DeadSocket};
-constexpr Socket stormSocket   {StormCrystal,    0,                    52,     {6, 6, 8, 5,  "`", ""},        StormSocket};
-constexpr Socket shadowSocket  {ShadowCrystal,   0,                    43,     {6, 6, 10, 4, "c", ""},        ShadowSocket};
-// clang-format on
-
-constexpr std::array sockets{waterSocket, electricSocket, iceSocket,   fireSocket,
-                             skySocket,   deadSocket,     stormSocket, shadowSocket};
-
-// --- The warps of room (10, 1) and their partners. ---
-
-// clang-format off
-//                          from      walked against  to          cell  music
-constexpr Warp fromTheEast{10, 7,     63,             10, 1,      65,   "LaColorD.mid",  WarpRedraw::Again};
-constexpr Warp backEast{   10, 1,     65,             10, 7,      63,   "dq2world2.mid", WarpRedraw::Again};
-constexpr Warp fromTheWest{2, 8,      60,             10, 1,      57,   "LaColorD.mid",  WarpRedraw::Again};
-constexpr Warp backWest{   10, 1,     57,             2, 8,       60,   "dq2world2.mid", WarpRedraw::Again};
-constexpr Warp fromTheTower{4, 2,     43,             10, 1,      17,   "LaColorD.mid",  WarpRedraw::Again};
-constexpr Warp backToTower{10, 1,     17,             4, 2,       43,   "A-Btower.mid",  WarpRedraw::Again};
-// clang-format on
-
-// --- Worlds entered here. ---
-
-constexpr WorldFiles finalPuzzle{"VyFinal.bgx", "VyFinal.bbi", "VyFinal.anm", "VyFinal.exi",
-                                 "VyFinal.bid", "VyFinal.gab", "VyFinal.gai", "Scripts.aid"};
-constexpr WorldFiles worldOfWater{"Vywater.bgx", "Vywater.bbi", "Vywater.anm", "Vywater.exi",
-                                  "Vywater.bid", "Vywater.gab", "Vywater.gai", "scripts.aid"};
-constexpr WorldFiles worldOfElectricity{"VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi",
-                                        "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", "Scripts.aid"};
-
-// Wire A of the World of Electricity, made again in its room (5, 1) right after that world is loaded.
-constexpr std::array wireA{
-    TileChange{5, 1, 6, 7, "8", ""},   TileChange{5, 1, 5, 7, "8", ""}, TileChange{5, 1, 4, 7, "8", ""},
-    TileChange{5, 1, 3, 7, "8", ""},   TileChange{5, 1, 2, 7, "8", ""}, TileChange{5, 1, 1, 6, "1", "NO"},
-    TileChange{5, 1, 1, 5, "1", "NO"},
-};
-
-constexpr const char* VuvedasSign =
-    "Hey Tarq! I couldn't find you so I left you a sign. Anyway, I think that we are not alone. I believe that there "
-    "are other people here with us. Listen, I found something else. I left it 4 steps south of the lone tree. I hope "
-    "I find you soon. -Vuveda";
-
 class OverworldOne : public OverworldScript {
 public:
     using OverworldScript::OverworldScript;
@@ -133,32 +23,29 @@ protected:
     void entry() override {
         playRoomMusic();
 
-        if (flag(TurboEyeFilled) == 1) change(2, 2, 6, 5, "f");
-        if (flag(LostEyeFilled) == 1) change(2, 2, 4, 5, "e");
+        if (flag(TurboEyeFilled) == 1) change(turboEyeFilled);
+        if (flag(LostEyeFilled) == 1) change(lostEyeFilled);
         if (flag(SkullPathOpen) == 1) apply(skullPath);
         if (flag(TrapSprung) == 1) apply(trapWalls);
         if (flag(LeafTaken) == 1) setMessagePoint(6, "68a701");  // the lone tree has nothing more to say
         if (flag(EastSideOpen) == 1) apply(eastSide);
         if (flag(SwitchPressed) == 1) apply(switchChanges);
-        if (flag(StraightRunDone) == 1) openStraightRunDoors();
+        if (flag(StraightRunDone) == 1) apply(straightRunDoors);
         if (flag(VuvedaRescued) == 1) {
-            change(7, 3, 2, 2, "3");
-            change(7, 3, 2, 7, "V");
+            apply(vuvedaFree);
             vuvedaSpeaks();
         }
         if (flag(WaterTokenTaken) == 1) {
             for (int point = 15; point <= 24; ++point) setMessagePointActive(point, '0');
-            change(9, 3, 10, 7, "P", "NO");
-            change(9, 3, 11, 7, "P", "NO");
+            apply(waterTokenBridge);
         }
         if (flag2(WaterCrystal) == 1) {
-            change(10, 4, 7, 10, "B", "YES");  // Vuveda's sign
-            for (auto [x, y] : {RoomAt{2, 2}, RoomAt{3, 2}, RoomAt{2, 3}, RoomAt{3, 3}}) change(7, 3, x, y, "H", "NO");
+            apply(vuvedasSignStands);
+            apply(ruinsOpen);
             setMessagePoint(25, "73E600");
         }
         if (flag2(CarriesLavaTokenHalfA) == 1 && flag2(CarriesLavaTokenHalfB) == 1) {
-            change(10, 7, 8, 8, "", "NO");
-            change(10, 7, 8, 7, "", "NO");
+            apply(lavaCrossing);
         }
         if (flag(waterSocket.filled) == 1) change(waterSocket.fill);
         if (flag(electricSocket.filled) == 1) change(electricSocket.fill);
@@ -172,7 +59,7 @@ protected:
         if (open(passageB)) showOpen(passageB);
         // Seven crystals open the way in room (2, 9); the Shadow Crystal is not needed.
         if (allHeld({WaterCrystal, ElectricCrystal, IceCrystal, FireCrystal, DeathCrystal, StormCrystal, SkyCrystal})) {
-            change(2, 9, 1, 9, "4", "NO");
+            apply(mountainOpens);
         }
         if (flag(shadowSocket.filled) == 1) change(shadowSocket.fill);
     }
@@ -241,7 +128,7 @@ protected:
 
         // 11. The straight run is armed; the key handler disarms it.
         if (room(8, 8) && target(48) && flag(StraightRunDone) == 0) {
-            change(8, 8, 4, 5, "U");
+            change(straightRunArmed);
             state().northRunArmed = On;
             draw();
         }
@@ -286,7 +173,7 @@ protected:
 
         // 31. The skull's second eye; filling both eyes ends this half's run.
         if (room(2, 2) && target(83) && flag2(TurboCrystal) == 1 && flag(TurboEyeFilled) == 0) {
-            change(2, 2, 6, 5, "f");
+            change(turboEyeFilled);
             draw();
             scene(7);
             setFlag(TurboEyeFilled);
@@ -299,7 +186,7 @@ protected:
 
         // 32. The skull's first eye.
         if (room(2, 2) && target(81) && flag2(LostCrystal) == 1 && flag(LostEyeFilled) == 0) {
-            change(2, 2, 4, 5, "e");
+            change(lostEyeFilled);
             draw();
             scene(7);
             setFlag(LostEyeFilled);
@@ -318,10 +205,6 @@ private:
                 }
             }
         }
-    }
-
-    void openStraightRunDoors() {
-        for (int y = 2; y <= 10; ++y) change(8, 3, 1, y, "H", "NO");
     }
 
     // Vuveda's message point in room (7, 3) and the points 15 to 25 of her trail become active.
@@ -360,5 +243,16 @@ private:
 }  // namespace
 
 void OverworldScriptOne(Game& game, int mode) { OverworldOne(game).run(mode); }
+
+}  // namespace vy
+
+namespace vy {
+
+std::string OverworldMusicFor(const Game& game, const std::string& path) {
+    const std::string& folder = game.state.folders.musicPath;
+    if (path == folder + "dq2world2.mid" && game.state.flags.item(story::flags::GateOfTwoOpen) == 1)
+        return folder + "Divazudorev.mid";
+    return path;
+}
 
 }  // namespace vy

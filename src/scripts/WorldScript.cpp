@@ -29,6 +29,10 @@ void WorldScript::change(int xRoom, int yRoom, int xTile, int yTile, const std::
     window().ChangePicture(xRoom, yRoom, xTile, yTile, code, wall);
 }
 
+void WorldScript::change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, WallChange wall) {
+    window().ChangePicture(xRoom, yRoom, xTile, yTile, code, wall);
+}
+
 namespace {
 char codeAt(const List& rows, int xRoom, int yRoom, int xTile, int yTile) {
     const int r = yRoom * 11 + yTile - 11;

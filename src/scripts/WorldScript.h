@@ -4,10 +4,10 @@
 // (runs after every key and reacts to where the hero is and what he walked into):
 //
 //     void entry() override {
-//         if (flag(1) == 1) change(6, 7, 11, 8, "J", "YES");
+//         if (flag(TrapSprung) == 1) change(6, 7, 11, 8, "J", "YES");
 //     }
 //     void step() override {
-//         if (on(6, 7, 61) && flag(1) == 0) { scene(1); setFlag(1); }
+//         if (on(6, 7, 61) && flag(TrapSprung) == 0) { scene(1); setFlag(TrapSprung); }
 //         if (room(9, 3) && target(40)) say("Vy_Tarq.bmp", "A switch!");
 //     }
 //
@@ -65,7 +65,8 @@ protected:
     // --- Tiles. ---
     // ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall): wall "YES", "NO" or {} to keep it.
     void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, const std::string& wall = {});
-    void change(const TileChange& c) { change(c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall); }
+    void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, WallChange wall);
+    void change(const TileChange& c) { window().ChangePicture(c); }
     // Each change of a table in turn.
     void apply(std::span<const TileChange> changes) {
         for (const TileChange& c : changes) change(c);

@@ -65,9 +65,21 @@ constexpr int MagicWater = 25;
 constexpr int DeathCrystal = 28;
 constexpr int StormCrystal = 29;
 constexpr int ShadowCrystal = 30;
-constexpr int FirstGoldOrb = 31;        // gold orbs 1 to 5 are 31 to 35
+constexpr int FirstGoldOrb = 31;  // gold orbs 1 to 5 are 31 to 35
+constexpr int GoldOrb1 = 31;
+constexpr int GoldOrb2 = 32;
+constexpr int GoldOrb3 = 33;
+constexpr int GoldOrb4 = 34;
+constexpr int GoldOrb5 = 35;
 constexpr int FirstSecondCrystal = 37;  // the second crystals of Water, Electricity, Ice, Fire,
 constexpr int LastSecondCrystal = 44;   // the Sky, the Dead, Storms and Shadows: 37 to 44
+constexpr int WaterSecondCrystal = 37;
+constexpr int ElectricSecondCrystal = 38;
+constexpr int IceSecondCrystal = 39;
+constexpr int FireSecondCrystal = 40;
+constexpr int SkySecondCrystal = 41;
+constexpr int DeadSecondCrystal = 42;
+constexpr int StormSecondCrystal = 43;
 constexpr int ShadowSecondCrystal = 44;
 constexpr int CarriesLens = 36;  // the Lens of Truth, which the L key turns on and off
 constexpr int LostCrystal = 45;
@@ -99,7 +111,22 @@ constexpr int SecondCrystal = flags2::FirstSecondCrystal;
 namespace electric {}  // namespace electric
 
 // The World of Ice.
-namespace ice {}  // namespace ice
+namespace ice {
+// Flags.
+constexpr int HotObjectATaken = 35;
+constexpr int FirstCubeMelted = 36;  // room (4, 5)
+constexpr int HotObjectBTaken = 37;
+constexpr int SecondCubeMelted = 38;  // room (5, 2)
+constexpr int DoorwayOpen = 39;       // between rooms (5, 3) and (5, 4)
+constexpr int SwitchUsed = 40;        // room (5, 2); it opens the gate of room (4, 2)
+constexpr int CrystalRevealed = 41;   // the Ice Crystal stands in room (5, 1)
+constexpr int CrystalTaken = flags::IceCrystalTaken;
+// Flags2.
+constexpr int CarriesHotObjectA = 15;  // stays 1 once the cube has melted
+constexpr int CarriesHotObjectB = 16;
+constexpr int Crystal = flags2::IceCrystal;
+constexpr int SecondCrystal = flags2::FirstSecondCrystal + 2;
+}  // namespace ice
 
 // The World of Fire.
 namespace fire {}  // namespace fire

@@ -2,11 +2,11 @@
 
 #include "engine/FrmGame.h"
 #include "ui/Application.h"
-#include "windows/FrmTransmission.h"
+#include "windows/TransmissionForm.h"
 
 namespace vy {
 
-void ShowTransmission(Game& game, FrmTransmission& window, const std::string& picture, const std::string& text) {
+void ShowTransmission(Game& game, TransmissionForm& window, const std::string& picture, const std::string& text) {
     game.state.transmissionText = text;
     FrmGame* frmGame = game.frmGame;
     if (frmGame) {
@@ -28,8 +28,8 @@ void ShowTransmission(Game& game, FrmTransmission& window, const std::string& pi
     }
 }
 
-void wireTransmission(Game& game, FrmTransmission& window) {
-    game.frmTransmission = &window;
+void wireTransmission(Game& game, TransmissionForm& window) {
+    game.transmissionForm = &window;
     game.showTransmission = [&game, &window](const std::string& picture, const std::string& text) {
         ShowTransmission(game, window, picture, text);
     };

@@ -6,10 +6,10 @@
 namespace vy {
 
 struct Game;
-class FrmTransmission;
+class TransmissionForm;
 
-void ShowTransmission(Game& game, FrmTransmission& window, const std::string& picture, const std::string& text);
+void ShowTransmission(Game& game, TransmissionForm& window, const std::string& picture, const std::string& text);
 // Makes Game::showTransmission open this window.
-void wireTransmission(Game& game, FrmTransmission& window);
+void wireTransmission(Game& game, TransmissionForm& window);
 
 }  // namespace vy

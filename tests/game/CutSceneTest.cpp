@@ -51,7 +51,7 @@ TEST(CutScenes, SceneTwoRedrawsWithoutTheEntryScript) {
     rig.frm.Sequence(2);
     EXPECT_EQ(rig.entryRuns(), entries);
     EXPECT_EQ(rig.traced({"\"draw\""}).size(), draws + 1);
-    EXPECT_FALSE(rig.frm.NoEntryScript);
+    EXPECT_FALSE(rig.frm.noEntryScript);
 }
 
 TEST(CutScenes, TheLaserShowsWhileItsShotSounds) {

@@ -26,17 +26,17 @@ TEST(RunWorldScript, RunsTheFirstMatchingWorldInEitherMode) {
     struct Case {
         const char* world;
         std::int16_t triggers;
-        int mode;
+        ScriptMode mode;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"Darkness", On, -1, {"first entry", "second entry"}},
-        {"DARKNESS", On, 0, {"first step", "second step"}},
-        {"VYLOST2", On, -1, {}},
-        {"VyLost2", On, 0, {"steps only step"}},
-        {"VYNOWHERE", On, 0, {}},
-        {"DARKNESS", Off, -1, {}},
-        {"DARKNESS", Off, 0, {}},
+        {"Darkness", On, EntryMode, {"first entry", "second entry"}},
+        {"DARKNESS", On, StepMode, {"first step", "second step"}},
+        {"VYLOST2", On, EntryMode, {}},
+        {"VyLost2", On, StepMode, {"steps only step"}},
+        {"VYNOWHERE", On, StepMode, {}},
+        {"DARKNESS", Off, EntryMode, {}},
+        {"DARKNESS", Off, StepMode, {}},
     };
     for (const Case& c : cases) {
         EngineRig rig;
@@ -50,7 +50,7 @@ TEST(RunWorldScript, RunsTheFirstMatchingWorldInEitherMode) {
 
 TEST(TriggersKey, PressedTwiceRestoresTheScriptsAndNoneRunsBetween) {
     EngineRig rig;
-    rig.game.runWorldScript = [&rig](int mode) { RunWorldScript(rig.game, mode, table); };
+    rig.game.runWorldScript = [&rig](ScriptMode mode) { RunWorldScript(rig.game, mode, table); };
     rig.start();
     rig.state.debugMode = On;
     rig.answerBoxes(2);

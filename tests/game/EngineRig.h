@@ -17,14 +17,15 @@
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
 #include "game/screens_Rig.h"
+#include "scripts/RunWorldScript.h"
 #include "state/GameState.h"
 #include "support/TraceLines.h"
 #include "ui/Application.h"
 #include "ui/TestPlatform.h"
 #include "ui/VirtualKeys.h"
-#include "windows/FrmTransmission.h"
+#include "windows/InventoryForm.h"
 #include "windows/ShowTransmission.h"
-#include "windows/frminventory.h"
+#include "windows/TransmissionForm.h"
 
 namespace vy::test {
 
@@ -59,8 +60,8 @@ struct EngineRig {
     TempFolder folder;
     std::ostringstream traceLines;
     FrmGame frm{game};
-    FrmTransmission transmission{game};
-    frminventory inventory{game};
+    TransmissionForm transmission{game};
+    InventoryForm inventory{game};
     std::vector<ScriptRun> scriptRuns;
     std::vector<std::pair<std::string, std::string>> said;  // with the dialogue recorder
     // A test that leaves a modal window waiting for keys that never come fails instead of hanging.
@@ -83,8 +84,9 @@ struct EngineRig {
         folder.write("Graphics/Vy_ArrowOff.bmp", bmpBytes(19, 12, 0, 0, 0));
 
         game.frmGame = &frm;
-        game.frmInventory = &inventory;
+        game.inventoryForm = &inventory;
         wireTransmission(game, transmission);
+        wireWorldScripts(game);
         game.runWorldScript = [this](int mode) {
             scriptRuns.push_back({mode, state.mapPosX, state.mapPosY, state.index});
         };

@@ -107,21 +107,34 @@ TEST(LensKey, WorksWhenEarnedOutsideTheLostLevelsOrInDebugMode) {
     }
 }
 
-TEST(InventoryKey, ListsTheItemsInOrderUntilClosed) {
-    for (int closeKey : {ui::vk::Enter, ui::vk::Space}) {
-        EngineRig rig;
-        rig.start();
-        rig.state.inventory.append("Lone Tree Leaf");
-        rig.state.inventory.append("Magic, Water");
-        rig.state.inventory.append("Lone Tree Leaf");
-        std::vector<std::string> listed;
-        At look(rig.app, 50, [&] { listed = rig.inventory.List1.items(); });
-        rig.platform.keyDown(100, closeKey);
-        rig.press('I');
-        EXPECT_EQ(listed, (std::vector<std::string>{"Lone Tree Leaf", "Magic, Water", "Lone Tree Leaf"}));
-        EXPECT_FALSE(rig.inventory.loaded());
-        EXPECT_EQ(rig.state.inventory.count(), 3);
-    }
+TEST(InventoryKey, ListsTheItemsInOrderUntilEnterClosesIt) {
+    EngineRig rig;
+    rig.start();
+    rig.state.inventory.append("Lone Tree Leaf");
+    rig.state.inventory.append("Magic, Water");
+    rig.state.inventory.append("Lone Tree Leaf");
+    std::vector<std::string> listed;
+    At look(rig.app, 50, [&] { listed = rig.inventory.List1.items(); });
+    rig.platform.keyDown(100, ui::vk::Enter);
+    rig.press('I');
+    EXPECT_EQ(listed, (std::vector<std::string>{"Lone Tree Leaf", "Magic, Water", "Lone Tree Leaf"}));
+    EXPECT_FALSE(rig.inventory.loaded());
+    EXPECT_EQ(rig.state.inventory.count(), 3);
+}
+
+// The list box has the focus: Space goes to it and the window stays open until Enter.
+TEST(InventoryKey, SpaceDoesNotCloseTheWindow) {
+    EngineRig rig;
+    rig.start();
+    rig.state.inventory.append("Lone Tree Leaf");
+    bool openAfterSpace = false;
+    rig.platform.keyDown(100, ui::vk::Space);
+    At look(rig.app, 150, [&] { openAfterSpace = rig.inventory.loaded(); });
+    rig.platform.keyDown(200, ui::vk::Enter);
+    rig.press('I');
+    EXPECT_TRUE(openAfterSpace);
+    EXPECT_FALSE(rig.inventory.loaded());
+    EXPECT_GE(rig.platform.nowMs(), 200);
 }
 
 TEST(RedrawKey, RunsTheEntryHalfThenTheStepHalf) {

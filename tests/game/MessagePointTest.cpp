@@ -50,12 +50,12 @@ TEST(MessagePoints, AStepBelowTheViewAsksNoCellButOneOffTheSideAsksTheNextRow) {
     rig.state.messagePoints.replaceItem(1, "11z110");
     rig.state.index = 116;
     rig.state.targetCell = 0;
-    EXPECT_FALSE(rig.frm.OkToMove("DOWN"));
+    EXPECT_FALSE(rig.frm.OkToMove(Direction::Down));
     EXPECT_EQ(rig.state.targetCell, 0);
     EXPECT_TRUE(rig.said.empty());
     // Right from cell 66 on the right edge asks cell 67, as the slide check always has.
     rig.state.index = 66;
-    rig.frm.OkToMove("RIGHT");
+    rig.frm.OkToMove(Direction::Right);
     EXPECT_EQ(rig.state.targetCell, 67);
     EXPECT_EQ(rig.said.size(), 1u);
 }

@@ -163,7 +163,7 @@ TEST(UnloadDuringAKey, TheRestOfTheKeyLeavesTheWindowAlone) {
     rig.game.showTransmission = [&](const std::string&, const std::string&) { rig.frm.unload(); };
     const std::size_t draws = rig.traced({"\"draw\""}).size();
     rig.press(ui::vk::Left);
-    EXPECT_TRUE(rig.frm.Unloaded);
+    EXPECT_TRUE(rig.frm.unloaded);
     EXPECT_FALSE(rig.frm.loaded());
     EXPECT_EQ(rig.state.index, 61);
     EXPECT_EQ(rig.stepRuns(), 0);

@@ -72,10 +72,10 @@ TEST(DrawMap, GhostModeLensAndNoEntryScript) {
     }
 
     const int before = rig.entryRuns();
-    frm.NoEntryScript = true;
+    frm.noEntryScript = true;
     frm.DrawMap();
     EXPECT_EQ(rig.entryRuns(), before);
-    frm.NoEntryScript = false;
+    frm.noEntryScript = false;
     frm.DrawMap();
     EXPECT_EQ(rig.entryRuns(), before + 1);
 }

@@ -5,6 +5,7 @@
 // World walks start from the overworld's arrival and go in and out of the worlds by their doors.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,6 +35,12 @@ struct Place {
 struct StoryWalkRig : OverworldRig {
     // Cells the way goes around (those that a trigger watches), unless one is the goal.
     std::set<Place> avoid;
+    // Rooms where one key slides the hero on until a wall or the view's edge stops him, and steps the
+    // engine allows onto a wall; none unless a walk says so.
+    std::function<bool(int x, int y)> slides;
+    std::function<bool(const Place& from, int key)> stepsOntoWall;
+    // The keys the walk has pressed so far (for the figures of a walk).
+    int keysPressed = 0;
 
     StoryWalkRig() {
         namespace fs = std::filesystem;
@@ -78,15 +85,35 @@ struct StoryWalkRig : OverworldRig {
         return state.wallRows.text(r).at(c) == '0';
     }
 
-    // Where one key takes the hero from a cell, if it can.
+    // Where one key takes the hero from a cell, if it can: one step, and in a room that slides, on
+    // until the next cell blocks or he stands on the view's edge.
     std::optional<Place> next(const Place& p, int key) const {
+        std::optional<Place> to = step(p, key);
+        if (!to || !slides || !slides(to->x, to->y)) return to;
+        while (!onEdge(to->cell, key)) {
+            const std::optional<Place> further = step(*to, key);
+            if (!further) break;
+            to = further;
+        }
+        return to;
+    }
+
+    static bool onEdge(int cell, int key) {
+        const int column = (cell - 1) % 11, row = (cell - 1) / 11;
+        return (key == Up && row == 0) || (key == Down && row == 10) || (key == Left && column == 0) ||
+               (key == Right && column == 10);
+    }
+
+    // One step: to the next cell, or off the edge to the next room.
+    std::optional<Place> step(const Place& p, int key) const {
         Place to = p;
         const int column = (p.cell - 1) % 11, row = (p.cell - 1) / 11;
         if (key == Up) row == 0 ? (--to.y, to.cell += 110) : to.cell -= 11;
         if (key == Down) row == 10 ? (++to.y, to.cell -= 110) : to.cell += 11;
         if (key == Left) column == 0 ? (--to.x, to.cell += 10) : to.cell -= 1;
         if (key == Right) column == 10 ? (++to.x, to.cell -= 10) : to.cell += 1;
-        if (!open(to)) return std::nullopt;
+        const bool forced = to.x == p.x && to.y == p.y && stepsOntoWall && stepsOntoWall(p, key);
+        if (!forced && !open(to)) return std::nullopt;
         return to;
     }
 
@@ -126,6 +153,7 @@ struct StoryWalkRig : OverworldRig {
             for (int key : keys) {
                 const Place before = here();
                 press(key);
+                ++keysPressed;
                 if (state.worldName != world || here() == before) {
                     ADD_FAILURE() << "stopped in room (" << here().x << ", " << here().y << ") cell " << here().cell
                                   << " of " << state.worldName << " on the way to room (" << goal.x << ", " << goal.y
@@ -154,6 +182,7 @@ struct StoryWalkRig : OverworldRig {
                 if (!walkTo(start)) return false;
                 traceLines.str("");
                 press(key);
+                ++keysPressed;
                 return state.targetCell == cell;
             }
         }

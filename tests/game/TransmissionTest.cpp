@@ -71,7 +71,7 @@ TEST_F(Paging, AHeldKeyPagesOnceAndCtrlClosesAtAnyMoment) {
     At look(rig.app, 290, [&] { topBeforeCtrl = rig.transmission.What.top(); });
     rig.platform.keyDown(300, ui::vk::Ctrl);
     EXPECT_EQ(show("1\n2\n3\n4\n5"), 300);
-    EXPECT_EQ(topBeforeCtrl, -FrmTransmission::PageStep);
+    EXPECT_EQ(topBeforeCtrl, -TransmissionForm::PageStep);
 
     // Opened again while the key is still down: the first key-down counts as a fresh press.
     rig.platform.keyDown(rig.platform.nowMs() + 100, ui::vk::Down);

@@ -1,6 +1,6 @@
 // The boss battle, driven by key events on the virtual clock: collisions, the three phases, the
 // missiles, and the victory and defeat paths.
-#include "battle/Form4.h"
+#include "battle/BattleForm.h"
 
 #include "screens_Rig.h"
 #include "ui/VirtualKeys.h"
@@ -25,12 +25,12 @@ struct SaidLine {
 struct Battle : ::testing::Test {
     Rig rig;
     test::StubForm ending{rig.app, "Form5"};
-    Form4 battle{rig.game};
+    BattleForm battle{rig.game};
     std::vector<SaidLine> said;
     int holdEachLineMs = 0;  // how long the player takes to close a line
 
     Battle() {
-        rig.game.form5 = &ending;
+        rig.game.endingForm = &ending;
         rig.game.showTransmission = [this](const std::string& portrait, const std::string& text) {
             said.push_back({portrait, text, battle.Image1.visible(), battle.Shape2.visible(), battle.Shape1.visible(),
                             battle.Timer1.enabled(), battle.Image1.top(), battle.MediaPlayer1.currentPosition()});

@@ -154,8 +154,6 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
     };
     const std::vector<Case> cases = {
         {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
-        {files("Vyice"), IceScript, 5, 5, 61, 28, 9, 1, "LaColord.mid", nullptr},
-        {files("Vyice"), IceScript, 2, 4, 99, 52, 3, 3, "Divazudorev.mid", "Huh?! How did I get HERE!?"},
         {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
         {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
         {files("VyLost1", {}, ".exi", ".GAB"), Lost1Script, 4, 6, 61, 6, 6, 6, "Divazudorev.mid", nullptr},

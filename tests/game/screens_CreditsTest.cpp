@@ -1,6 +1,6 @@
 // The ending's credits roll and the small credits window.
-#include "screens/Form3.h"
-#include "screens/Form5.h"
+#include "screens/CreditsForm.h"
+#include "screens/EndingForm.h"
 
 #include "screens_Rig.h"
 
@@ -13,13 +13,13 @@ struct Lines {
     std::string top, middle, bottom;
 };
 
-Lines linesOf(const Form5& ending) {
+Lines linesOf(const EndingForm& ending) {
     return {ending.Label1.caption(), ending.Label2.caption(), ending.Label3.caption()};
 }
 
 TEST(CreditsRoll, TurnsAPageEveryEightSecondsAndEndsTheProgramOnTheNineteenthTick) {
     Rig rig;
-    Form5 ending(rig.game);
+    EndingForm ending(rig.game);
     ending.show();
     EXPECT_EQ(ending.MediaPlayer1.fileName(), rig.state.folders.musicPath + "Vycredit.mid");
     EXPECT_EQ(ending.MediaPlayer1.playCount(), 0) << "the credits music repeats";
@@ -72,7 +72,7 @@ TEST(CreditsRoll, TurnsAPageEveryEightSecondsAndEndsTheProgramOnTheNineteenthTic
 
 TEST(CreditsWindow, EndEndsTheProgram) {
     Rig rig;
-    Form3 credits(rig.game);
+    CreditsForm credits(rig.game);
     credits.show();
     EXPECT_EQ(credits.MediaPlayer1.fileName(), rig.state.folders.musicPath + "TheDarkOrchestra.mid");
     ASSERT_TRUE(credits.Picture1.picture());

@@ -1,5 +1,5 @@
 // The intro: the debug unlock, the tick counts and texts of both modes, and when the logo shows.
-#include "screens/Form1.h"
+#include "screens/IntroForm.h"
 
 #include "screens_Rig.h"
 
@@ -11,13 +11,13 @@ using test::Rig;
 struct Intro : ::testing::Test {
     Rig rig;
     test::StubForm title{rig.app, "Form2"};
-    std::unique_ptr<Form1> intro;
+    std::unique_ptr<IntroForm> intro;
 
-    Intro() { rig.game.form2 = &title; }
+    Intro() { rig.game.titleForm = &title; }
 
     void start() {
-        intro = std::make_unique<Form1>(rig.game, 6.0);
-        rig.game.form1 = intro.get();
+        intro = std::make_unique<IntroForm>(rig.game, 6.0);
+        rig.game.introForm = intro.get();
         intro->show();
     }
     static std::int64_t tick(int n) { return 50 * std::int64_t{n}; }

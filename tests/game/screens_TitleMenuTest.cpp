@@ -1,5 +1,5 @@
 // The title menu: what reveals the menu, where each entry leads, and debug mode.
-#include "screens/Form2.h"
+#include "screens/TitleForm.h"
 
 #include "screens_Rig.h"
 #include "ui/MessageBox.h"
@@ -11,9 +11,9 @@ namespace {
 using test::Rig;
 
 // The title menu with a stand-in for the game window.
-class TitleMenu : public Form2 {
+class TitleMenu : public TitleForm {
 public:
-    TitleMenu(Game& game, ui::Form& gameWindowStandIn) : Form2(game), standIn_(gameWindowStandIn) {}
+    TitleMenu(Game& game, ui::Form& gameWindowStandIn) : TitleForm(game), standIn_(gameWindowStandIn) {}
 
 protected:
     ui::Form& gameWindow() override { return standIn_; }
@@ -32,7 +32,7 @@ struct Title : ::testing::Test {
     std::int16_t loadSlotAtLoad = 99;
 
     Title() {
-        rig.game.form3 = &credits;
+        rig.game.creditsForm = &credits;
         gameWindow.whenLoaded = [this] {
             loadRequestedAtLoad = rig.state.loadRequested;
             loadSlotAtLoad = rig.state.loadSlot;
@@ -40,7 +40,7 @@ struct Title : ::testing::Test {
     }
     void start() {
         title = std::make_unique<TitleMenu>(rig.game, gameWindow);
-        rig.game.form2 = title.get();
+        rig.game.titleForm = title.get();
         title->show();
     }
     bool menuShown() const {

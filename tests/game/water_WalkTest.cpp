@@ -19,8 +19,8 @@ struct WaterWalk : StoryWalkRig {
 
     WaterWalk() {
         auto dispatch = game.runWorldScript;
-        game.runWorldScript = [this, dispatch](int mode) {
-            if (mode == 0) ++stepRuns;
+        game.runWorldScript = [this, dispatch](ScriptMode mode) {
+            if (mode == StepMode) ++stepRuns;
             dispatch(mode);
         };
         // The Water Token has been taken: the overworld's way to the lake is open.

@@ -64,7 +64,7 @@ TEST(BossWorld, WithTheRedSwordTheHeroSlaysTheBeastOnceAndMeetsTheSorcerer) {
     EXPECT_EQ(std::vector<Line>(rig.said.begin() + 5, rig.said.end()), confrontation);
     EXPECT_EQ(rig.state.mapPosX, 2);
     EXPECT_EQ(rig.battle.loads, 1);
-    EXPECT_TRUE(rig.frm.Unloaded);
+    EXPECT_TRUE(rig.frm.unloaded);
     EXPECT_EQ(rig.credits.loads, 0);
     const double stoppedAt = rig.frm.MediaPlayer1.currentPosition();
     rig.play();  // a second more
@@ -98,7 +98,7 @@ TEST(BossWorld, WithoutTheSwordHisFriendsSaveHimAndTheGameEndsInTheCredits) {
     EXPECT_EQ(rig.frm.Shape1.drawMode(), ui::DrawMode::Blackness);
     EXPECT_EQ(rig.frm.MediaPlayer1.fileName(), rig.state.folders.musicPath + "Shad2rm.mid");
     EXPECT_EQ(rig.credits.loads, 1);
-    EXPECT_TRUE(rig.frm.Unloaded);
+    EXPECT_TRUE(rig.frm.unloaded);
     EXPECT_EQ(rig.battle.loads, 0);
     EXPECT_EQ(rig.state.dragonSlain, Off);
 }

@@ -24,8 +24,8 @@
 #include "ui/Application.h"
 #include "ui/TestPlatform.h"
 #include "ui/VirtualKeys.h"
-#include "windows/FrmTransmission.h"
 #include "windows/ShowTransmission.h"
+#include "windows/TransmissionForm.h"
 
 namespace vy::test {
 
@@ -39,7 +39,7 @@ struct WorldsRig {
     TempFolder folder;
     std::ostringstream traceLines;
     FrmGame frm{game};
-    FrmTransmission transmission{game};
+    TransmissionForm transmission{game};
     StubForm battle{app, "Form4"};
     StubForm credits{app, "Form3"};
     std::vector<Line> said;
@@ -77,8 +77,8 @@ struct WorldsRig {
         folder.write("Music/TEV.wav", wavBytes(4000));
 
         game.frmGame = &frm;
-        game.form3 = &credits;
-        game.form4 = &battle;
+        game.creditsForm = &credits;
+        game.battleForm = &battle;
         wireTransmission(game, transmission);
         auto show = game.showTransmission;
         game.showTransmission = [this, show](const std::string& portrait, const std::string& text) {

@@ -17,8 +17,8 @@ struct StormRig : StoryWalkRig {
     StormRig() {
         state.screenFlashing = Off;
         auto run = game.runWorldScript;
-        game.runWorldScript = [this, run](int mode) {
-            if (mode != 0 && data::upper(state.worldName) == "VYOVERWORLD")
+        game.runWorldScript = [this, run](ScriptMode mode) {
+            if (mode != StepMode && data::upper(state.worldName) == "VYOVERWORLD")
                 flashingAtOverworldDrawings.push_back(state.screenFlashing);
             run(mode);
         };

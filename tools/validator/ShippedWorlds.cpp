@@ -10,6 +10,7 @@ std::vector<WorldCheck> shippedWorlds() {
         bossWorldTables(),
         overworldTables(),
         waterTables(),
+        iceTables(),
         skyTables(),
         shadowTables(),
         stormTables(),

@@ -263,19 +263,19 @@ void Checker::checkEdges(const WorldMap& map, const std::string& file, const std
 
 void Checker::checkChange(const TileChange& change, const WorldMap& map, int pictures, const std::string& file,
                           const std::string& what) {
-    const std::string where = "tile (" + std::to_string(change.tileX) + ", " + std::to_string(change.tileY) + ") of " +
-                              roomName(change.x, change.y);
-    if (!map.roomExists(change.x, change.y) || change.tileX < 1 || change.tileX > Side || change.tileY < 1 ||
-        change.tileY > Side) {
+    const std::string where = "tile (" + std::to_string(change.xTile) + ", " + std::to_string(change.yTile) + ") of " +
+                              roomName(change.xRoom, change.yRoom);
+    if (!map.roomExists(change.xRoom, change.yRoom) || change.xTile < 1 || change.xTile > Side || change.yTile < 1 ||
+        change.yTile > Side) {
         fault(file, 0, what + " changes " + where + ", which the world does not have");
         return;
     }
-    if (!change.code.empty()) {
-        const int picture = TileCodeValue(change.code.substr(0, 1));
+    if (const std::string code(change.pictureCode()); !code.empty()) {
+        const int picture = TileCodeValue(code.substr(0, 1));
         if (picture < 0 || picture > pictures) {
             fault(file, 0,
-                  what + " turns " + where + " into " + codeName(change.code[0]) + ", picture " +
-                      std::to_string(picture) + ", but the picture list has " + std::to_string(pictures));
+                  what + " turns " + where + " into " + codeName(code[0]) + ", picture " + std::to_string(picture) +
+                      ", but the picture list has " + std::to_string(pictures));
         }
     }
 }

@@ -7,8 +7,11 @@
 // by then and the places where the hero can be put into the world (a teleport, a return from another
 // world); the hero walks on from there. Every trigger says in which stage its cell must be reachable;
 // a sealed place says in which stage it must not be.
+#include <span>
 #include <string>
 #include <vector>
+
+#include "data/TileChange.h"
 
 namespace vy::validator {
 
@@ -17,12 +20,8 @@ struct Place {
     int x = 0, y = 0, cell = 0;
 };
 
-// ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall): wall "YES", "NO" or "" to keep it.
-struct TileChange {
-    int x = 0, y = 0, tileX = 0, tileY = 0;
-    std::string code;
-    std::string wall;
-};
+// The scripts' own tile changes: ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall).
+using vy::TileChange;
 
 enum class Reach {
     StandOn,      // the hero stands on the cell (AtPosition with the cell)
@@ -95,6 +94,9 @@ struct WorldCheck {
 
 // Pictures and music that the program's own code names (the game window's cut-scenes, the windows,
 // the screens, the battle), apart from what the world scripts name in their worlds' tables.
+// A table of the scripts' changes as a stage's or the script's list.
+inline std::vector<TileChange> changesOf(std::span<const TileChange> table) { return {table.begin(), table.end()}; }
+
 struct ProgramFiles {
     std::string namedBy;
     std::vector<std::string> pictures;

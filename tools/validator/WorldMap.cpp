@@ -41,19 +41,19 @@ char WorldMap::tileCode(int x, int y, int cell) const { return code(tileRows_, x
 char WorldMap::wallCode(int x, int y, int cell) const { return code(wallRows_, x, y, cell); }
 
 bool WorldMap::apply(const TileChange& change) {
-    if (change.tileX < 1 || change.tileX > Side || change.tileY < 1 || change.tileY > Side) return false;
-    const int r = change.y * Side + change.tileY - Side;
-    const int c = change.x * Side + change.tileX - Side;
+    if (change.xTile < 1 || change.xTile > Side || change.yTile < 1 || change.yTile > Side) return false;
+    const int r = change.yRoom * Side + change.yTile - Side;
+    const int c = change.xRoom * Side + change.xTile - Side;
     if (!tileRows_.has(r) || c < 1 || c > static_cast<int>(tileRows_.text(r).size())) return false;
-    if (!change.code.empty()) {
+    if (!change.pictureCode().empty()) {
         std::string line = tileRows_.text(r);
-        line[static_cast<std::size_t>(c - 1)] = change.code[0];
+        line[static_cast<std::size_t>(c - 1)] = change.pictureCode()[0];
         tileRows_.replaceItem(r, line);
     }
-    if (change.wall != "YES" && change.wall != "NO") return true;
+    if (change.wallChange() == WallChange::Keep) return true;
     if (!wallRows_.has(r) || c > static_cast<int>(wallRows_.text(r).size())) return false;
     std::string walls = wallRows_.text(r);
-    walls[static_cast<std::size_t>(c - 1)] = change.wall == "YES" ? '1' : '0';
+    walls[static_cast<std::size_t>(c - 1)] = change.wallChange() == WallChange::Wall ? '1' : '0';
     wallRows_.replaceItem(r, walls);
     return true;
 }

@@ -1,6 +1,7 @@
 // The boss world: the red beast's lair in room (1, 1), the sorcerer's hall in room (2, 1). It keeps
 // the final puzzle's message tables.
 #include "ShippedWorlds.h"
+#include "scripts/BossTables.h"
 
 namespace vy::validator {
 
@@ -19,26 +20,24 @@ WorldCheck bossWorldTables() {
     const std::string avoiding = "keeping off the beast's cell";
     w.stages = {
         Stage{arrival, {}, {}, {}, true},
-        Stage{slain, {arrival}, {{1, 1, 4, 4, "8", ""}, {1, 1, 4, 4, "7", ""}}, {}, true},
+        Stage{slain, {arrival}, {boss::beastStruck, boss::beastRemains}, {}, true},
         // Not a change the script makes: a hero who never steps onto cell 94 must not get past.
         Stage{avoiding, {}, {{1, 1, 6, 9, "", "YES"}}, {}, true},
     };
     // clang-format off
     w.triggers = {
         Trigger{"the beast's music",        Reach::EnterRoom, {1, 1, 0},  arrival},
-        Trigger{"the red beast",            Reach::StandOn,   {1, 1, 94}, arrival},
+        Trigger{"the red beast",            Reach::StandOn,   {1, 1, boss::BeastCell}, arrival},
         Trigger{"the final confrontation",  Reach::EnterRoom, {2, 1, 0},  slain},
     };
     // clang-format on
     w.sealed = {{"the sorcerer's hall, past the beast", {2, 1, 0}, avoiding}};
-    w.otherChanges = {
-        // The rescue: Zuza, Vuveda and the hole she leaves, the beast's end.
-        {1, 1, 2, 2, "2", ""}, {1, 1, 2, 8, "4", ""}, {1, 1, 3, 8, "0", ""},
-        {1, 1, 2, 9, "0", ""}, {1, 1, 3, 9, "0", ""},
-    };
+    // The rescue: Zuza, Vuveda and the hole she leaves.
+    w.otherChanges = changesOf(boss::vuvedaBreaksThrough);
+    w.otherChanges.push_back(boss::zuzaArrives);
     w.pictures = {"Vy_Tarq.bmp",   "Vy_Evil.bmp",     "Vy_Dragon.bmp", "Vy_Zuza.bmp",
                   "Vy_Vuveda.bmp", "Vy_Metabble.bmp", "Vy_Ex.bmp",     "Vy_ex.bmp"};
-    w.music = {"S-Rites.mid", "Shad2rm.mid", "TEV.wav"};  // TEV.wav: cut-scene 11
+    w.music = {boss::lairMusic, boss::rescueMusic, "TEV.wav"};  // TEV.wav: cut-scene 11
     return w;
 }
 

@@ -1,7 +1,12 @@
 // The starting world: the first room's rune circle, the far cave and its portal to the overworld.
 #include "ShippedWorlds.h"
+#include "scripts/DarknessTables.h"
 
 namespace vy::validator {
+
+namespace {
+Place at(const darkness::Place& place) { return {place.x, place.y, place.cell}; }
+}  // namespace
 
 WorldCheck darknessTables() {
     WorldCheck w;
@@ -20,13 +25,13 @@ WorldCheck darknessTables() {
     w.stages = {
         //     stage      after  changes  arrivals        from the start
         Stage{firstRoom,  {},    {},      {},             true},
-        Stage{farCave,    {},    {},      {{3, 5, 105}},  false},
+        Stage{farCave,    {},    {},      {at(darkness::farCave)},  false},
     };
     w.triggers = {
         //       what                                   reach                place         stage
-        Trigger{"the first room flashes",                Reach::EnterRoom,   {1, 1, 0},    firstRoom},
-        Trigger{"the rune circle leads to the far cave", Reach::StandOn,     {1, 1, 64},   firstRoom},
-        Trigger{"the portal leads to the overworld",     Reach::StandOn,     {4, 5, 37},   farCave},
+        Trigger{"the first room flashes",                Reach::EnterRoom,   at(darkness::firstRoom),   firstRoom},
+        Trigger{"the rune circle leads to the far cave", Reach::StandOn,     at(darkness::runeCircle),  firstRoom},
+        Trigger{"the portal leads to the overworld",     Reach::StandOn,     at(darkness::portal),      farCave},
     };
     // clang-format on
     // Only the rooms of the story can be walked into: the first room before the rune circle, the far
@@ -43,10 +48,10 @@ WorldCheck darknessTables() {
         WorldExit{"the portal",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  {7, 7, 98},
+                  at(darkness::overworldArrival),
                   {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "vyOverWorld.gab", "vyOverWorld.gai"}},
     };
-    w.music = {"faxtown.mid"};
+    w.music = {darkness::overworldMusic};
     return w;
 }
 

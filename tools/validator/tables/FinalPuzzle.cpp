@@ -1,6 +1,7 @@
 // The final puzzle: nine switches in the halls with odd coordinates; the stairs in the centre hall
 // open when all nine are out.
 #include "ShippedWorlds.h"
+#include "scripts/FinalTables.h"
 
 namespace vy::validator {
 
@@ -17,23 +18,22 @@ WorldCheck finalPuzzleTables() {
 
     const std::string lightsOn = "with the lights on";
     const std::string lightsOut = "with all lights out";
-    Stage allOut{lightsOut, {lightsOn}, {{3, 3, 6, 7, "1", "NO"}}, {}, true};
-    for (int k = 1; k <= 9; ++k) {
-        const int x = 2 * ((k - 1) % 3) + 1, y = 2 * ((k - 1) / 3) + 1;
-        allOut.changes.push_back({x, y, 6, 4, "7", ""});  // a switch turned off
-        w.otherChanges.push_back({x, y, 6, 4, "4", ""});  // and lit again
+    using namespace finalpuzzle;
+    Stage allOut{lightsOut, {lightsOn}, changesOf(slabOpens), {}, true};
+    for (int k = 1; k <= SwitchCount; ++k) {
+        allOut.changes.push_back(
+            {hallX(k), hallY(k), SwitchTileX, SwitchTileY, SwitchDark, ""});                      // a switch turned off
+        w.otherChanges.push_back({hallX(k), hallY(k), SwitchTileX, SwitchTileY, SwitchLit, ""});  // and lit again
     }
     w.stages = {Stage{lightsOn, {}, {}, {}, true}, allOut};
 
-    // Every switch but the centre one is pressed by stepping onto cell 39 of its hall.
-    struct Hall {
-        int x, y;
-    };
-    for (Hall hall : {Hall{1, 1}, Hall{3, 1}, Hall{5, 1}, Hall{1, 3}, Hall{5, 3}, Hall{1, 5}, Hall{3, 5}, Hall{5, 5}}) {
-        w.triggers.push_back({"a switch", Reach::WalkAgainst, {hall.x, hall.y, 39}, lightsOn});
+    // Every switch but the centre one is pressed by stepping onto the switch cell of its hall.
+    for (const SwitchTrigger& trigger : switchTriggers) {
+        w.triggers.push_back({"a switch", Reach::WalkAgainst, {trigger.roomX, trigger.roomY, SwitchCell}, lightsOn});
     }
-    w.triggers.push_back({"the stairs to the boss world", Reach::StandOn, {3, 3, 61}, lightsOut});
-    w.sealed = {{"the stairs before the lights are out", {3, 3, 61}, lightsOn}};
+    const Place stairs{StairsRoomX, StairsRoomY, StairsCell};
+    w.triggers.push_back({"the stairs to the boss world", Reach::StandOn, stairs, lightsOut});
+    w.sealed = {{"the stairs before the lights are out", stairs, lightsOn}};
     w.exits = {
         WorldExit{"the stairs", "VyBoss.bgx", "VyBoss.bbi", {}, {"VyBoss.anm", "VyBoss.exi", "VyBoss.bid"}},
     };

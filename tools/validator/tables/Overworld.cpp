@@ -1,17 +1,14 @@
 // The overworld: its story in the order the flags tell, from the arrival on cell 98 of room (7, 7)
 // to the RED SWORD. Each stage holds the tile changes the story has made by then (the entry rules
 // rebuild them from the flags) and the places where the hero comes back into the overworld.
+#include <span>
+
 #include "ShippedWorlds.h"
+#include "scripts/OverworldTables.h"
 
 namespace vy::validator {
 
 namespace {
-
-std::vector<TileChange> column(int x, int y, int tileX, int fromY, int toY, const char* code, const char* wall) {
-    std::vector<TileChange> changes;
-    for (int ty = fromY; ty <= toY; ++ty) changes.push_back({x, y, tileX, ty, code, wall});
-    return changes;
-}
 
 WorldExit into(const std::string& what, const std::string& base, const std::string& bgx = {}) {
     return WorldExit{
@@ -59,108 +56,55 @@ WorldCheck overworldTables() {
     const std::string turbo = "with the Turbo level's door open";
     const std::string skull = "with the skull's path open";
 
-    auto changes = [](std::initializer_list<std::vector<TileChange>> groups) {
+    using namespace overworld;
+    // The scripts' tables of a stage, in order.
+    auto changes = [](std::initializer_list<std::span<const TileChange>> tables) {
         std::vector<TileChange> all;
-        for (const auto& g : groups) all.insert(all.end(), g.begin(), g.end());
+        for (const auto& table : tables) all.insert(all.end(), table.begin(), table.end());
         return all;
     };
-    const auto eighth = [](const char* code, int x, int y) { return TileChange{6, 6, x, y, code, "NO"}; };
+    auto one = [](const TileChange& change) { return std::span<const TileChange>(&change, 1); };
+    auto passage = [](const Passage& p) { return std::span(p.tiles, static_cast<std::size_t>(p.tileCount)); };
+    auto gate = [&](const Gate& g) { return changes({g.stage1, g.stage2, g.stage3}); };
+    auto socket = [&](const Socket& s) { return one(s.fill); };
 
+    const std::vector<TileChange> gateOfTwoOpen = gate(overworld::gateOfTwo);
+    const std::vector<TileChange> gateOfEightOpen = gate(overworld::gateOfEight);
+
+    // clang-format off
     w.stages = {
-        Stage{arrival, {}, {}, {}, true},
+        Stage{arrival,        {},               {},                                                                      {},                                                     true},
         // Cut-scene 1 closes the way back east.
-        Stage{trapped, {}, column(6, 7, 11, 8, 10, "J", "YES"), {{6, 7, 105}}, false},
+        Stage{trapped,        {},               changes({trapWalls}),                                                    {{6, 7, 105}},                                          false},
         // Cut-scene 2 opens the ruin wall of room (8, 8).
-        Stage{leaf, {trapped}, {{8, 8, 11, 5, "8", "NO"}, {8, 8, 11, 6, "8", "NO"}}, {{8, 8, 76}}, false},
-        Stage{switched,
-              {leaf},
-              {{9, 3, 8, 2, "U", ""},
-               {9, 3, 1, 4, "H", "NO"},
-               {8, 3, 11, 4, "H", "NO"},
-               {8, 3, 10, 4, "I", "YES"},
-               {8, 3, 5, 4, "H", "NO"},
-               {8, 3, 4, 4, "I", "YES"}},
-              {{9, 3, 18}},
-              false},
+        Stage{leaf,           {trapped},        changes({eastSide}),                                                     {{8, 8, 76}},                                           false},
+        Stage{switched,       {leaf},           changes({switchChanges}),                                                {{9, 3, 18}},                                           false},
         // Cut-scene 4 opens the west edge of room (8, 3).
-        Stage{run, {switched}, column(8, 3, 1, 2, 10, "H", "NO"), {{8, 3, 16}}, false},
-        Stage{rescued, {run}, {{7, 3, 2, 2, "3", ""}, {7, 3, 2, 7, "V", ""}}, {}, false},
-        Stage{token, {rescued}, {{9, 3, 10, 7, "P", "NO"}, {9, 3, 11, 7, "P", "NO"}}, {{7, 3, 15}}, false},
-        Stage{waterCrystal,
-              {token},
-              {{10, 4, 7, 10, "B", "YES"},
-               {7, 3, 2, 2, "H", "NO"},
-               {7, 3, 3, 2, "H", "NO"},
-               {7, 3, 2, 3, "H", "NO"},
-               {7, 3, 3, 3, "H", "NO"}},
-              {{10, 3, 18}},
-              false},
-        Stage{electric,
-              {waterCrystal},
-              {{10, 8, 8, 2, "B", "YES"}, {10, 7, 8, 8, "", "NO"}, {10, 7, 8, 7, "", "NO"}},
-              {{10, 10, 61}, {10, 1, 65}},
-              false},
-        Stage{gateOfTwo,
-              {electric},
-              changes({{{6, 6, 4, 8, "T", ""}, {6, 6, 6, 7, "W", ""}},
-                       {{10, 1, 9, 6, "G", "NO"}, {10, 1, 8, 6, "G", "NO"}},
-                       column(6, 6, 1, 4, 8, "8", "NO"),
-                       {{6, 6, 2, 4, "8", "NO"}, {6, 6, 2, 8, "8", "NO"}}}),
-              {{10, 1, 105}, {8, 9, 113}},
-              false},
-        Stage{wallKey, {gateOfTwo}, {{10, 1, 6, 9, "G", "NO"}, {10, 1, 6, 8, "G", "NO"}}, {}, false},
-        Stage{lockedWall, {wallKey}, {{10, 1, 1, 10, "G", "NO"}}, {{9, 1, 28}, {3, 3, 52}, {10, 1, 17}}, false},
-        Stage{bendBlock, {lockedWall}, {{8, 10, 8, 3, "8", "NO"}, {7, 2, 5, 6, "\\", ""}}, {}, false},
-        Stage{zuza,
-              {bendBlock},
-              {{6, 6, 8, 8, "[", ""},
-               {7, 2, 9, 9, "U", ""},
-               {7, 2, 6, 3, "Y", "YES"},
-               {7, 2, 6, 2, "H", "NO"},
-               {7, 2, 5, 2, "H", "NO"},
-               {7, 2, 5, 3, "8", "NO"}},
-              {{10, 2, 109}, {8, 10, 101}},
-              false},
-        Stage{fire,
-              {zuza},
-              {{7, 6, 9, 6, "Y", "YES"}, {7, 2, 6, 3, "8", "NO"}, {6, 6, 10, 7, "]", ""}},
-              {{8, 2, 40}},
-              false},
-        Stage{sky, {fire}, {{3, 4, 3, 11, "8", "NO"}, {6, 6, 4, 5, "^", ""}}, {{7, 6, 61}, {5, 6, 23}}, false},
-        Stage{puzzle, {sky}, {{5, 10, 11, 6, "8", "NO"}}, {}, false},
-        Stage{seven,
-              {puzzle},
-              {{2, 9, 1, 9, "4", "NO"},
-               {6, 6, 6, 4, "_", ""},
-               {10, 1, 3, 6, "G", "NO"},
-               {10, 1, 4, 6, "G", "NO"},
-               {6, 6, 8, 5, "`", ""},
-               {10, 1, 6, 3, "G", "NO"},
-               {10, 1, 6, 4, "G", "NO"}},
-              {{7, 10, 28}, {3, 10, 81}, {10, 1, 57}, {4, 1, 83}},
-              false},
-        Stage{gateOfEight,
-              {seven},
-              changes({{{6, 6, 10, 4, "c", ""}},
-                       {eighth("8", 6, 1), eighth("8", 5, 1), eighth("8", 7, 1), eighth("8", 4, 2), eighth("8", 8, 2),
-                        eighth("8", 4, 1), eighth("8", 8, 1)}}),
-              {},
-              false},
-        Stage{secondCrystals, {gateOfEight}, {{6, 4, 6, 7, "5", "NO"}, {6, 4, 6, 3, "5", "NO"}}, {}, false},
+        Stage{run,            {switched},       changes({straightRunDoors}),                                             {{8, 3, 16}},                                           false},
+        Stage{rescued,        {run},            changes({vuvedaFree}),                                                   {},                                                     false},
+        Stage{token,          {rescued},        changes({waterTokenBridge}),                                             {{7, 3, 15}},                                           false},
+        Stage{waterCrystal,   {token},          changes({vuvedasSignStands, ruinsOpen}),                                 {{10, 3, 18}},                                          false},
+        Stage{electric,       {waterCrystal},   changes({vuvedasStall, lavaCrossing}),                                   {{10, 10, 61}, {10, 1, 65}},                            false},
+        Stage{gateOfTwo,      {electric},       changes({socket(waterSocket), socket(electricSocket), passage(passageA), gateOfTwoOpen}),
+                                                                                                                         {{10, 1, 105}, {8, 9, 113}},                            false},
+        Stage{wallKey,        {gateOfTwo},      changes({passage(passageD)}),                                            {},                                                     false},
+        Stage{lockedWall,     {wallKey},        changes({passage(passageE)}),                                            {{9, 1, 28}, {3, 3, 52}, {10, 1, 17}},                  false},
+        Stage{bendBlock,      {lockedWall},     changes({one(bendBlockTaken), one(bendBlockSetIn)}),                     {},                                                     false},
+        Stage{zuza,           {bendBlock},      changes({socket(iceSocket), zuzaFree}),                                  {{10, 2, 109}, {8, 10, 101}},                           false},
+        Stage{fire,           {zuza},           changes({zuzaAtTheVine, socket(fireSocket)}),                            {{8, 2, 40}},                                           false},
+        Stage{sky,            {fire},           changes({rubbleCleared, socket(skySocket)}),                             {{7, 6, 61}, {5, 6, 23}},                               false},
+        Stage{puzzle,         {sky},            changes({puzzleGateOpens}),                                              {},                                                     false},
+        Stage{seven,          {puzzle},         changes({mountainOpens, socket(deadSocket), passage(passageC), socket(stormSocket), passage(passageB)}),
+                                                                                                                         {{7, 10, 28}, {3, 10, 81}, {10, 1, 57}, {4, 1, 83}},    false},
+        Stage{gateOfEight,    {seven},          changes({socket(shadowSocket), gateOfEightOpen}),                        {},                                                     false},
+        Stage{secondCrystals, {gateOfEight},    changes({displayDoorsOpen}),                                             {},                                                     false},
         // Loading a save in room (9, 10) with the eight second crystals and no Lost Crystal.
-        Stage{shelter,
-              {secondCrystals},
-              {{9, 10, 11, 4, "J", "YES"}, {9, 10, 11, 10, "J", "YES"}, {9, 10, 6, 1, "G", "NO"}},
-              {{9, 10, 61}},
-              false},
-        Stage{lost, {secondCrystals}, {}, {{6, 6, 6}}, false},
-        Stage{turbo, {lost}, {{1, 3, 5, 7, "7", "NO"}}, {{1, 3, 82}}, false},
-        Stage{skull,
-              {turbo},
-              {{2, 2, 6, 5, "f", ""}, {2, 2, 4, 5, "e", ""}, {2, 2, 6, 10, "X", "NO"}, {2, 2, 6, 11, "X", "NO"}},
-              {},
-              false},
+        Stage{shelter,        {secondCrystals}, changes({shelterTrick}),                                                 {{9, 10, 61}},                                          false},
+        Stage{lost,           {secondCrystals}, {},                                                                      {{6, 6, 6}},                                            false},
+        Stage{turbo,          {lost},           changes({turboDoorOpens}),                                               {{1, 3, 82}},                                           false},
+        Stage{skull,          {turbo},          changes({one(turboEyeFilled), one(lostEyeFilled), skullPath}),           {},                                                     false},
     };
+    // clang-format on
 
     // The hero can still be anywhere he could be before: each stage also starts from the places of
     // the stages before it (the shelter's trick puts him into room (9, 10) alone).

@@ -1,15 +1,40 @@
 // The pictures and music the program names in its own code, outside the world scripts.
 #include "ShippedWorlds.h"
+#include "scripts/CutScenes.h"
 
 namespace vy::validator {
 
+namespace {
+
+// The portraits and pieces the cut-scenes name, read from their own table.
+ProgramFiles cutSceneFiles() {
+    ProgramFiles files{"the cut-scenes", {}, {}};
+    for (const CutScene& scene : cutscenes::table) {
+        for (const SceneStep& step : scene.steps) {
+            switch (step.kind) {
+                case SceneStepKind::Say:
+                    files.pictures.emplace_back(step.file);
+                    break;
+                case SceneStepKind::Jingle:
+                case SceneStepKind::PlayThrough:
+                case SceneStepKind::Music:
+                    files.music.emplace_back(step.file);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
 std::vector<ProgramFiles> programFiles() {
     return {
-        {"the game window's cut-scenes and music",
-         {"Vy_Tarq.bmp", "Vy_Evil.bmp", "Vy_Ex.bmp", "Vy_Black.bmp"},
-         {"OhNo.mid", "ohno.mid", "Scare.mid", "S-Evil.mid", "Dq2world2.mid", "Divazudorev.mid", "A-Tune1.mid",
-          "A-Tune2.mid", "Z4Clear.mid", "TEV.wav", "Ray_Theme.mid", "Openin.mid", "S-Clear.mid", "Pick.mid",
-          "Dw_ThemeStart.mid"}},
+        cutSceneFiles(),
+        // The overworld's main piece once the Gate of Two is open.
+        {"the game window's music", {}, {"Divazudorev.mid"}},
         {"the dialogue window", {"Vy_ArrowOn.bmp", "Vy_ArrowOff.bmp"}, {}},
         {"the intro, title menu, ending and credits window",
          {"Vy_Logo.bmp", "Vy_Title.bmp", "Vy_Ending.bmp", "Vy_Tarq.bmp"},

@@ -37,7 +37,6 @@ std::vector<WorldCheck> standInWorldTables() {
     const std::vector<StandIn> worlds = {
         // name        files ...                                                                                                                       exit           reach               back           other       music
         {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
-        {"Vyice",      "Vyice.bgx",      "Vyice.bbi",      "Vyice.anm",      "Vyice.exi",      "Vyice.bid",      "Vyice.gab",      "Vyice.gai",      {5, 5, 61},   Reach::WalkAgainst, {9, 1, 28},    {{2, 4, 0}}, "LaColord.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
         {"VyDead",     "VyDead.bgx",     "VyDead.bbi",     "VyDead.anm",     "VyDead.exi",     "VyDead.bid",     "VyDead.gab",     "VyDead.gai",     {4, 2, 31},   Reach::WalkAgainst, {7, 10, 28},   {},         "A-Tomb.mid"},
         // Room (6, 6) of the overworld is open at cell 6 only after the Gate of Eight: the
@@ -70,11 +69,6 @@ std::vector<WorldCheck> standInWorldTables() {
         }
         return nullptr;
     };
-    // The Ice world's second exit lands in room (3, 3).
-    if (WorldCheck* ice = named("Vyice")) {
-        ice->exits.push_back(overworld({3, 3, 52}));
-        ice->music.push_back("Divazudorev.mid");
-    }
     // The electric line that the overworld draws into room (5, 1) when wire A is connected.
     if (WorldCheck* electric = named("VyElectric")) {
         for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8", ""});

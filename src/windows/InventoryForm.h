@@ -1,15 +1,16 @@
 #pragma once
-// The inventory window: the names of the items the hero carries, in the order found. It only shows
-// them; OK, Enter or Space closes it.
+// The inventory window ("frminventory" in traces and scripts): the names of the items the hero
+// carries, in the order found. It only shows them; OK or Enter closes it. The list has the focus, so
+// Space goes to the list, not to the window.
 #include "engine/Game.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
 
 namespace vy {
 
-class frminventory : public ui::Form {
+class InventoryForm : public ui::Form {
 public:
-    explicit frminventory(Game& game);
+    explicit InventoryForm(Game& game);
 
     ui::ListBox List1;
     ui::Button Command1;  // "OK", the default button

@@ -1,4 +1,4 @@
-#include "screens/Form1.h"
+#include "screens/IntroForm.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,7 +23,7 @@ const char* const NormalSecondLine = "The forces of evil trap you again!";
 const char* const DebugSecondLine = "You found Debug Mode!!";
 }  // namespace
 
-Form1::Form1(Game& game, double unlockDuration)
+IntroForm::IntroForm(Game& game, double unlockDuration)
     : ui::Form(game.app, "Form1"),
       Image1(*this, "Image1"),
       Label1(*this, "Label1"),
@@ -58,7 +58,7 @@ Form1::Form1(Game& game, double unlockDuration)
     Timer1.onTick = [this] { tick(); };
 }
 
-std::string Form1::debugMediaPath() const {
+std::string IntroForm::debugMediaPath() const {
     const std::string& dataPath = game_.state.folders.dataPath;
     std::string field;
     try {
@@ -75,7 +75,7 @@ std::string Form1::debugMediaPath() const {
     return dataPath + field;
 }
 
-void Form1::onLoad() {
+void IntroForm::onLoad() {
     // The folders were computed when the program started; they do not change during a run.
     IntroTicks = 0;
     Image1.setPicture(app().pictures().load(game_.state.folders.graphicsPath + "Vy_Logo.bmp"));
@@ -102,7 +102,7 @@ void Form1::onLoad() {
     }
 }
 
-void Form1::tick() {
+void IntroForm::tick() {
     const double duration = MediaPlayer1.duration();
     const double position = MediaPlayer1.currentPosition();
     if (position >= duration / 10 && PicturePending != Off) {
@@ -125,6 +125,6 @@ void Form1::tick() {
     }
 }
 
-void Form1::handOverToTitle() { game_.handOver(*this, *game_.form2); }
+void IntroForm::handOverToTitle() { game_.handOver(*this, *game_.titleForm); }
 
 }  // namespace vy

@@ -1,5 +1,5 @@
 #pragma once
-// Form3: the small credits window, the last screen of a run that reaches it (from the title menu's
+// CreditsForm: the small credits window, the last screen of a run that reaches it (from the title menu's
 // "About Veyrune" or the rescue ending). Its only button, "End", ends the program.
 #include "audio/MediaPlayer.h"
 #include "engine/Game.h"
@@ -8,9 +8,9 @@
 
 namespace vy {
 
-class Form3 : public ui::Form {
+class CreditsForm : public ui::Form {
 public:
-    explicit Form3(Game& game);
+    explicit CreditsForm(Game& game);
 
     // --- Controls, in z-order. ---
     ui::Label Label1;         // the game's name and subtitle

@@ -1,4 +1,4 @@
-#include "screens/Form2.h"
+#include "screens/TitleForm.h"
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ ui::Pixel colourFromValue(std::int32_t value) {
 }
 }  // namespace
 
-Form2::Form2(Game& game)
+TitleForm::TitleForm(Game& game)
     : ui::Form(game.app, "Form2"),
       Image1(*this, "Image1"),
       Label1(*this, "Label1"),
@@ -74,7 +74,7 @@ Form2::Form2(Game& game)
     Timer1.onTick = [this] { tick(); };
 }
 
-void Form2::onLoad() {
+void TitleForm::onLoad() {
     Image1.setPicture(app().pictures().load(game_.state.folders.graphicsPath + "Vy_Title.bmp"));
     const std::string& musicPath = game_.state.folders.musicPath;
     if (game_.state.debugMode == On) {
@@ -86,7 +86,7 @@ void Form2::onLoad() {
     }
 }
 
-void Form2::tick() {
+void TitleForm::tick() {
     // The title music plays once; when it has ended its position stands at its duration. A piece
     // that cannot be played never ends, so then only a click reveals the menu.
     if (MediaPlayer1.playable() && MediaPlayer1.currentPosition() == MediaPlayer1.duration()) showMenu();
@@ -95,25 +95,25 @@ void Form2::tick() {
     }
 }
 
-void Form2::showMenu() {
+void TitleForm::showMenu() {
     Label1.setVisible(true);
     Label2.setVisible(true);
     Label3.setVisible(true);
     Label4.setVisible(true);
 }
 
-ui::Form& Form2::gameWindow() { return *game_.frmGame; }
+ui::Form& TitleForm::gameWindow() { return *game_.frmGame; }
 
-void Form2::startGame() { game_.handOver(*this, gameWindow()); }
+void TitleForm::startGame() { game_.handOver(*this, gameWindow()); }
 
-void Form2::loadSlot(int slot) {
+void TitleForm::loadSlot(int slot) {
     // The game window's load reads these, so they are set before it loads.
     game_.state.loadRequested = On;
     game_.state.loadSlot = static_cast<std::int16_t>(slot);
     game_.handOver(*this, gameWindow());
 }
 
-void Form2::about() {
+void TitleForm::about() {
     if (game_.state.debugMode != Off) {
         ui::messageBox(app(),
                        "L = Lens of Truth\r\nG = Ghost Mode\r\nT = Disable Triggers\r\n"
@@ -121,7 +121,7 @@ void Form2::about() {
                        "Debug Commands", ui::MessageIcon::Information);
         return;
     }
-    ui::Form& credits = *game_.form3;
+    ui::Form& credits = *game_.creditsForm;
     credits.load();
     credits.show();
     unload();

@@ -1,5 +1,5 @@
 #pragma once
-// Form1: the intro. The team's logo over an intro sound, then a line of story text over a second
+// IntroForm: the intro. The team's logo over an intro sound, then a line of story text over a second
 // piece, then the title menu. Its load also decides, once per run, whether debug mode is on: the
 // data folder's "Debugpath.dbg" names a media file, and a duration of exactly the unlock duration
 // turns debug mode on (other texts, a longer intro and a "Skip" button).
@@ -14,10 +14,10 @@
 
 namespace vy {
 
-class Form1 : public ui::Form {
+class IntroForm : public ui::Form {
 public:
     // unlockDuration: seconds the debug media must last, from the player's settings.
-    Form1(Game& game, double unlockDuration);
+    IntroForm(Game& game, double unlockDuration);
 
     // --- Controls, in z-order. ---
     ui::ImageCell Image1;  // the logo, hidden until a tenth of the intro sound has played

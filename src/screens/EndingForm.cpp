@@ -1,4 +1,4 @@
-#include "screens/Form5.h"
+#include "screens/EndingForm.h"
 
 #include <array>
 #include <optional>
@@ -56,7 +56,7 @@ void setLine(ui::Label& label, const std::optional<const char*>& text) {
 }
 }  // namespace
 
-Form5::Form5(Game& game)
+EndingForm::EndingForm(Game& game)
     : ui::Form(game.app, "Form5"),
       Image1(*this, "Image1"),
       Label1(*this, "Label1"),
@@ -77,7 +77,7 @@ Form5::Form5(Game& game)
     Timer1.onTick = [this] { nextPage(); };
 }
 
-void Form5::onLoad() {
+void EndingForm::onLoad() {
     // The folders were computed when the program started; they do not change during a run.
     CreditsPage = 0;
     Image1.setPicture(app().pictures().load(game_.state.folders.graphicsPath + "Vy_Ending.bmp"));
@@ -88,7 +88,7 @@ void Form5::onLoad() {
     Label3.setCaption("The Credits");
 }
 
-void Form5::nextPage() {
+void EndingForm::nextPage() {
     const int page = CreditsPage;
     ++CreditsPage;
     if (page >= static_cast<int>(CreditsPages.size())) {

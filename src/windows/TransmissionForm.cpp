@@ -1,4 +1,4 @@
-#include "windows/FrmTransmission.h"
+#include "windows/TransmissionForm.h"
 
 #include "engine/FrmGame.h"
 #include "ui/Application.h"
@@ -6,7 +6,7 @@
 
 namespace vy {
 
-FrmTransmission::FrmTransmission(Game& game)
+TransmissionForm::TransmissionForm(Game& game)
     : ui::Form(game.app, "FrmTransmission"),
       Who(*this, "Who"),
       Picture1(*this, "Picture1"),
@@ -47,7 +47,7 @@ FrmTransmission::FrmTransmission(Game& game)
     ArrowFlash.onTick = [this] { arrowFlash(); };
 }
 
-void FrmTransmission::onLoad() {
+void TransmissionForm::onLoad() {
     // The window starts as designed on every opening: text at the top, arrow hidden.
     const std::string& graphics = game_.state.folders.graphicsPath;
     if (!Image2.picture()) Image2.setPicture(app().pictures().load(graphics + "Vy_ArrowOff.bmp"));
@@ -62,7 +62,7 @@ void FrmTransmission::onLoad() {
     KeyHeld = false;
 }
 
-void FrmTransmission::pageTest() {
+void TransmissionForm::pageTest() {
     const float textBottom = static_cast<float>(What.top() + What.height());
     const float boxBottom = static_cast<float>(Picture1.top() + Picture1.height());
     if (boxBottom > textBottom) {
@@ -73,14 +73,14 @@ void FrmTransmission::pageTest() {
     }
 }
 
-void FrmTransmission::arrowFlash() {
+void TransmissionForm::arrowFlash() {
     if (Image1.picture() == Image3.picture())
         Image1.setPicture(Image2.picture());
     else
         Image1.setPicture(Image3.picture());
 }
 
-void FrmTransmission::onKeyDown(int keyCode, int shift) {
+void TransmissionForm::onKeyDown(int keyCode, int shift) {
     (void)shift;
     if (!KeyHeld && (keyCode == ui::vk::Down || keyCode == ui::vk::Space)) {
         What.setTop(What.top() - PageStep);
@@ -90,13 +90,13 @@ void FrmTransmission::onKeyDown(int keyCode, int shift) {
     KeyHeld = true;
 }
 
-void FrmTransmission::onKeyUp(int keyCode, int shift) {
+void TransmissionForm::onKeyUp(int keyCode, int shift) {
     (void)keyCode;
     (void)shift;
     KeyHeld = false;
 }
 
-void FrmTransmission::close() {
+void TransmissionForm::close() {
     if (game_.frmGame) {
         game_.frmGame->StartAnimation();
         game_.frmGame->setEnabled(true);

@@ -1,4 +1,4 @@
-#include "windows/frminventory.h"
+#include "windows/InventoryForm.h"
 
 #include "ui/VirtualKeys.h"
 
@@ -8,7 +8,7 @@ void FillListBox(const List& list, ui::ListBox& listBox) {
     for (const Value& item : list.items()) listBox.addItem(item.text());
 }
 
-frminventory::frminventory(Game& game)
+InventoryForm::InventoryForm(Game& game)
     : ui::Form(game.app, "frminventory"), List1(*this, "List1"), Command1(*this, "Command1"), game_(game) {
     caption = "Your Inventory";
     width = 171;
@@ -24,15 +24,16 @@ frminventory::frminventory(Game& game)
     Command1.onClick = [this] { unload(); };
 }
 
-void frminventory::onLoad() {
+void InventoryForm::onLoad() {
     List1.clear();
     FillListBox(game_.state.inventory, List1);
     setFocus(&List1);
 }
 
-void frminventory::onKeyDown(int keyCode, int shift) {
+void InventoryForm::onKeyDown(int keyCode, int shift) {
     (void)shift;
-    if (keyCode == ui::vk::Space) unload();
+    // The window hears its own keys only while no control has the focus.
+    if (keyCode == ui::vk::Space && focusedControl() == nullptr) unload();
 }
 
 }  // namespace vy

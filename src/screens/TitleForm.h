@@ -1,5 +1,5 @@
 #pragma once
-// Form2: the title menu. The title picture while the title music plays; the music's end or a click
+// TitleForm: the title menu. The title picture while the title music plays; the music's end or a click
 // on the picture reveals the menu: a new game, a saved game from one of three slots, the credits
 // window (the debug-key list in debug mode) and the way out.
 #include "audio/MediaPlayer.h"
@@ -10,9 +10,9 @@
 
 namespace vy {
 
-class Form2 : public ui::Form {
+class TitleForm : public ui::Form {
 public:
-    explicit Form2(Game& game);
+    explicit TitleForm(Game& game);
 
     // --- Controls, in z-order. ---
     ui::ImageCell Image1;  // the title picture; a click reveals the menu

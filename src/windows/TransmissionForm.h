@@ -1,6 +1,6 @@
 #pragma once
-// The dialogue window: a portrait on the left and the message on the right in large green letters,
-// paged two lines at a time with Down or Space; a flashing arrow says that more text follows. Ctrl
+// The dialogue window ("FrmTransmission" in traces and scripts): a portrait on the left and the message on the right in
+// large green letters, paged two lines at a time with Down or Space; a flashing arrow says that more text follows. Ctrl
 // closes it at once. Opened only through ShowTransmission, modally.
 #include "engine/Game.h"
 #include "ui/Controls.h"
@@ -9,9 +9,9 @@
 
 namespace vy {
 
-class FrmTransmission : public ui::Form {
+class TransmissionForm : public ui::Form {
 public:
-    explicit FrmTransmission(Game& game);
+    explicit TransmissionForm(Game& game);
 
     // --- Controls, in z-order. ---
     ui::PictureBox Who;       // the portrait

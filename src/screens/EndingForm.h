@@ -1,5 +1,5 @@
 #pragma once
-// Form5: the ending screen after a won battle. Three centred lines over a picture of the hero show
+// EndingForm: the ending screen after a won battle. Three centred lines over a picture of the hero show
 // the title and then, a page every 8 seconds, the credits; after the last page the program ends.
 // It takes no keys and no clicks, so the roll cannot be skipped.
 #include <cstdint>
@@ -12,9 +12,9 @@
 
 namespace vy {
 
-class Form5 : public ui::Form {
+class EndingForm : public ui::Form {
 public:
-    explicit Form5(Game& game);
+    explicit EndingForm(Game& game);
 
     // --- Controls, in z-order. ---
     ui::ImageCell Image1;  // the hero giving a thumbs-up

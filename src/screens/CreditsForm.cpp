@@ -1,4 +1,4 @@
-#include "screens/Form3.h"
+#include "screens/CreditsForm.h"
 
 namespace vy {
 
@@ -16,7 +16,7 @@ void setUpLabel(ui::Label& label, const char* caption, int left, int top, int wi
 }
 }  // namespace
 
-Form3::Form3(Game& game)
+CreditsForm::CreditsForm(Game& game)
     : ui::Form(game.app, "Form3"),
       Label1(*this, "Label1"),
       Label4(*this, "Label4"),
@@ -58,7 +58,7 @@ Form3::Form3(Game& game)
     };
 }
 
-void Form3::onLoad() {
+void CreditsForm::onLoad() {
     Picture1.setPicture(app().pictures().load(game_.state.folders.graphicsPath + "Vy_Tarq.bmp"));
     MediaPlayer1.setPlayCount(0);  // the window stays until the player ends the program
     MediaPlayer1.setFileName(game_.state.folders.musicPath + "TheDarkOrchestra.mid");

@@ -1,4 +1,4 @@
-#include "battle/Form4.h"
+#include "battle/BattleForm.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -36,7 +36,7 @@ void setUpCounter(ui::Label& label, const char* caption, int left, ui::Pixel col
 }
 }  // namespace
 
-Form4::Form4(Game& game)
+BattleForm::BattleForm(Game& game)
     : ui::Form(game.app, "Form4"),
       Image1(*this, "Image1"),
       Shape1(*this, "Shape1"),
@@ -103,7 +103,7 @@ Form4::Form4(Game& game)
     DefeatTimer.onTick = [this] { defeat(); };
 }
 
-void Form4::onLoad() {
+void BattleForm::onLoad() {
     const Folders& folders = game_.state.folders;
     Image1.setPicture(app().pictures().load(folders.graphicsPath + "Vy_BossFace.bmp"));
     Image2.setPicture(app().pictures().load(folders.graphicsPath + "Vy_RedSword.bmp"));
@@ -120,13 +120,13 @@ void Form4::onLoad() {
     Defeated = false;
 }
 
-bool Form4::Overlap(const ui::Control& control1, const ui::Control& control2) const {
+bool BattleForm::Overlap(const ui::Control& control1, const ui::Control& control2) const {
     return control1.visible() && control2.visible() &&
            overlapsAlong(control1.top(), control1.height(), control2.top(), control2.height()) &&
            overlapsAlong(control1.left(), control1.width(), control2.left(), control2.width());
 }
 
-void Form4::onKeyDown(int KeyCode, int /*Shift*/) {
+void BattleForm::onKeyDown(int KeyCode, int /*Shift*/) {
     if (Timer4.enabled() || Defeated) return;  // the "GAME!" banner, or the hero is dead
     if (KeyCode == ui::vk::Right) {
         if (Shape1.left() >= width) return;
@@ -145,11 +145,11 @@ void Form4::onKeyDown(int KeyCode, int /*Shift*/) {
     if (BossHP >= ShotPhase) Image2.setVisible(false);
 }
 
-void Form4::onKeyUp(int KeyCode, int /*Shift*/) {
+void BattleForm::onKeyUp(int KeyCode, int /*Shift*/) {
     if (KeyCode == ui::vk::Space && BossHP >= ShotPhase) Image2.setVisible(false);
 }
 
-void Form4::gameTick() {
+void BattleForm::gameTick() {
     // Once the hero is dead the sorcerer and the missiles go on moving, but nothing hits any more.
     const bool fighting = !Defeated;
 
@@ -221,7 +221,7 @@ void Form4::gameTick() {
     }
 }
 
-void Form4::launchMissile() {
+void BattleForm::launchMissile() {
     if (BossHP > MissilePhase) return;
     for (ui::ImageCell* killer : killers()) {
         if (killer->visible()) continue;
@@ -231,9 +231,9 @@ void Form4::launchMissile() {
     }
 }
 
-void Form4::say(const std::string& portrait, const std::string& text) { game_.showTransmission(portrait, text); }
+void BattleForm::say(const std::string& portrait, const std::string& text) { game_.showTransmission(portrait, text); }
 
-void Form4::victory() {
+void BattleForm::victory() {
     Timer4.setEnabled(false);
     Label3.setVisible(false);
     Image2.setVisible(false);
@@ -254,10 +254,10 @@ void Form4::victory() {
         "And so, Tarq-Osmund went through the white door. It led back to Earth! He was free at last! But now, "
         "he had a job to do. He had to journey across the land to defeat the evil one once and for all. But "
         "that, as they say, is another story... Veyrune 3!");
-    game_.handOver(*this, *game_.form5);
+    game_.handOver(*this, *game_.endingForm);
 }
 
-void Form4::defeat() {
+void BattleForm::defeat() {
     DefeatTimer.setEnabled(false);
     MediaPlayer1.stop();
     say("Vy_Tarq.bmp", "Ugh...");

@@ -1,5 +1,5 @@
 #pragma once
-// Form4: the final battle, a small real-time action game. The sorcerer bounces about the window; the
+// BattleForm: the final battle, a small real-time action game. The sorcerer bounces about the window; the
 // hero moves along the bottom and strikes upward with the red sword. At 750 hit points the sword
 // turns from a held stab into a thrown shot, at 400 the sorcerer starts dropping missiles (and below
 // it slows to half speed), at 0 he is beaten. The window is measured in 1/15 pixel.
@@ -15,9 +15,9 @@
 
 namespace vy {
 
-class Form4 : public ui::Form {
+class BattleForm : public ui::Form {
 public:
-    explicit Form4(Game& game);
+    explicit BattleForm(Game& game);
 
     // --- Controls, in z-order. ---
     ui::ImageCell Image1;   // the sorcerer
