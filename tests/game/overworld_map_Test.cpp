@@ -203,5 +203,54 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
     }
 }
 
+TEST(OverworldMap, AMessagePointOnADoorSaysNothingTheOpenedDoorContradicts) {
+    struct Change {
+        int x, y, tx, ty;
+        const char* code;
+        const char* wall;
+    };
+    struct Door {
+        const char* what;
+        const char* base;  // the world's files
+        int x, y, cell;
+        std::vector<Change> opening;  // as the story opens it
+    };
+    const std::vector<Door> doors = {
+        {"the hedge gate of the straight run",
+         "VyOverWorld",
+         8,
+         3,
+         38,
+         {{8, 3, 5, 4, "H", "NO"}, {8, 3, 4, 4, "I", "YES"}}},
+        {"the Gate of Two", "VyOverWorld", 6, 6, 56, {{6, 6, 1, 6, "8", "NO"}, {6, 6, 1, 5, "8", "NO"}}},
+        {"the keyhole plate", "VyOverWorld", 10, 1, 100, {{10, 1, 1, 10, "G", "NO"}}},
+        {"the slab of the final puzzle", "VyFinal", 3, 3, 72, {{3, 3, 6, 7, "1", "NO"}}},
+    };
+    // Words that say a way is shut; an opened door must not hear them.
+    const std::vector<std::string> shut = {"block", "closed", "lies over", "needs a key", "must hold", "give way"};
+    for (const Door& d : doors) {
+        SCOPED_TRACE(d.what);
+        for (const bool open : {false, true}) {
+            ShippedRig rig;
+            const std::string b = d.base;
+            rig.frm.LoadWorld(b + ".bgx", b + ".bbi", b + ".anm", b + ".exi", b + ".bid", 0, 0, 0, "");
+            rig.frm.LoadWorldTables(b + ".gab", b + ".gai", "Scripts.aid");
+            if (open) {
+                for (const Change& c : d.opening) rig.frm.ChangePicture(c.x, c.y, c.tx, c.ty, c.code, c.wall);
+            }
+            rig.drawRoom(d.x, d.y);
+            EXPECT_EQ(rig.passable(d.cell), open);
+            rig.frm.CheckCharacter(d.cell);
+            if (!open) {
+                EXPECT_FALSE(rig.said.empty()) << "the closed door has no message point";
+                continue;
+            }
+            for (const auto& [portrait, text] : rig.said) {
+                for (const std::string& word : shut) EXPECT_EQ(text.find(word), std::string::npos) << text;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vy::test

@@ -1,6 +1,8 @@
 // The starting world: the flashing first room, the rune circle to the far cave, the portal to the
 // overworld; walked with the player's keys, and arrived at by a redraw.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "game/worlds_Rig.h"
 
@@ -24,6 +26,13 @@ void writeOverworld(WorldsRig& rig) {
     rig.folder.write("Data/VyOverWorld.gab", "");
     rig.folder.write("Data/VyOverWorld.gai", "");
     rig.folder.write("Graphics/Ow_Grass1.bmp", bmpBytes(33, 33));
+}
+
+// Keys pressed in runs: {Up, 4} is Up four times.
+std::vector<int> repeated(const std::vector<std::pair<int, int>>& runs) {
+    std::vector<int> codes;
+    for (const auto& [key, count] : runs) codes.insert(codes.end(), static_cast<std::size_t>(count), key);
+    return codes;
 }
 
 void expectOnOverworld(const WorldsRig& rig) {
@@ -58,10 +67,15 @@ TEST(DarknessWorld, TheHeroWalksFromTheStartThroughTheRuneCircleAndThePortal) {
     EXPECT_TRUE(rig.heroOn(105));
     EXPECT_EQ(rig.state.screenFlashing, Off);
 
-    // Up from the landing, east out of the cave and to the portal.
+    // Up from the landing, then the long way round the cave: west and up through the chambers, east
+    // along its top and down the eastern passage to the portal.
     rig.keys({Up});
     rig.closeLines(1);
-    rig.keys({Right, Up, Right, Up, Right, Up, Right, Right, Right, Right, Up, Up, Right, Right});
+    rig.keys(repeated({{Up, 4},   {Right, 1}, {Up, 2},   {Left, 1},  {Up, 8},   {Left, 4},  {Down, 1}, {Left, 4},
+                       {Up, 2},   {Left, 1},  {Up, 1},   {Left, 1},  {Up, 1},   {Left, 2},  {Up, 1},   {Left, 1},
+                       {Up, 3},   {Right, 2}, {Up, 5},   {Right, 7}, {Down, 1}, {Right, 7}, {Down, 1}, {Right, 1},
+                       {Down, 1}, {Right, 4}, {Down, 8}, {Right, 2}, {Down, 1}, {Right, 1}, {Down, 4}, {Left, 2},
+                       {Down, 3}, {Right, 1}, {Down, 2}, {Left, 1}}));
     rig.closeLines(1);  // the portal's message
     rig.play();
     expectOnOverworld(rig);

@@ -1,6 +1,8 @@
 // artgen: renders the game's pictures from the art sources into 24-bit BMP files, and a contact
 // sheet of them as a PNG.
-//   artgen --art DIR --out DIR [--sheet FILE] [--only PREFIX,...] [--stamp FILE]
+//   artgen --art DIR --out DIR [--sheet FILE] [--worlds DIR] [--only PREFIX,...] [--stamp FILE]
+// With --worlds (the worlds' data files) the sheet opens with every tile of every world as it stands
+// in play: the first place in the world's map where it stands, with its eight neighbours.
 // A fault in a source stops the run with "FILE:LINE: message" before any file is written.
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "ContactSheet.h"
 #include "PngWriter.h"
 #include "Renderer.h"
+#include "TileContrast.h"
 #include "base/FileError.h"
 
 namespace fs = std::filesystem;
@@ -39,6 +42,49 @@ void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     fs::rename(temporary, path);
 }
 
+std::string withoutBmp(std::string file) {
+    if (file.size() > 4 && (file.substr(file.size() - 4) == ".bmp" || file.substr(file.size() - 4) == ".BMP"))
+        file.resize(file.size() - 4);
+    return file;
+}
+
+// Every picture of every world, drawn with the eight tiles around the first place where it stands.
+// A full-width strip named after the world starts each world's row.
+std::vector<Image> tilesInPlay(const fs::path& worldFolder, Renderer& renderer, std::vector<std::string>& names) {
+    std::vector<Image> images;
+    for (const std::string& base : worldsIn(worldFolder)) {
+        const WorldMap map = readWorldMap(worldFolder, base);
+        images.emplace_back(12 * 112 - 8, 1, 0x3A3A44);
+        names.push_back(base);
+        std::vector<int> shown;
+        for (std::size_t row = 0; row < map.tiles.size(); ++row) {
+            for (std::size_t column = 0; column < map.tiles[row].size(); ++column) {
+                const int picture = tileCodeValue(map.tiles[row][column]);
+                if (picture == 0 || std::find(shown.begin(), shown.end(), picture) != shown.end()) continue;
+                shown.push_back(picture);
+                Image place(99, 99, 0x3A3A44);
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const long r = long(row) + dy, c = long(column) + dx;
+                        if (r < 0 || c < 0 || r >= long(map.tiles.size()) ||
+                            c >= long(map.tiles[std::size_t(r)].size()))
+                            continue;
+                        const auto name = map.pictures.find(tileCodeValue(map.tiles[std::size_t(r)][std::size_t(c)]));
+                        if (name == map.pictures.end()) continue;
+                        const Image& tile = renderer.render(withoutBmp(name->second));
+                        for (int y = 0; y < 33 && y < tile.height; ++y)
+                            for (int x = 0; x < 33 && x < tile.width; ++x)
+                                place.at((dx + 1) * 33 + x, (dy + 1) * 33 + y) = tile.at(x, y);
+                    }
+                }
+                images.push_back(std::move(place));
+                names.push_back(withoutBmp(map.pictures.at(picture)));
+            }
+        }
+    }
+    return images;
+}
+
 std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> items;
     std::stringstream in(text);
@@ -51,7 +97,7 @@ std::vector<std::string> splitList(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path artFolder, outFolder, sheetFile, stampFile;
+    fs::path artFolder, outFolder, sheetFile, stampFile, worldFolder;
     std::vector<std::string> only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -61,6 +107,8 @@ int main(int argc, char** argv) {
             outFolder = argv[i + 1];
         else if (option == "--sheet")
             sheetFile = argv[i + 1];
+        else if (option == "--worlds")
+            worldFolder = argv[i + 1];
         else if (option == "--stamp")
             stampFile = argv[i + 1];
         else if (option == "--only")
@@ -71,7 +119,8 @@ int main(int argc, char** argv) {
         }
     }
     if (artFolder.empty() || outFolder.empty() || argc % 2 == 0) {
-        std::cerr << "usage: artgen --art DIR --out DIR [--sheet FILE] [--only PREFIX,...] [--stamp FILE]\n";
+        std::cerr
+            << "usage: artgen --art DIR --out DIR [--sheet FILE] [--worlds DIR] [--only PREFIX,...] [--stamp FILE]\n";
         return 2;
     }
     try {
@@ -107,13 +156,20 @@ int main(int argc, char** argv) {
         };
         std::stable_sort(chosen.begin(), chosen.end(),
                          [&](const NamedImage& a, const NamedImage& b) { return rank(a) < rank(b); });
+        std::vector<std::string> playNames;
+        const std::vector<Image> inPlay =
+            worldFolder.empty() ? std::vector<Image>{} : tilesInPlay(worldFolder, renderer, playNames);
+        std::vector<NamedImage> sheet;
+        for (std::size_t i = 0; i < inPlay.size(); ++i) sheet.push_back({playNames[i], &inPlay[i]});
+        if (!inPlay.empty()) sheet.push_back({"All pictures", &inPlay.front()});
+        sheet.insert(sheet.end(), chosen.begin(), chosen.end());
         fs::create_directories(outFolder);
         for (const auto& picture : book.pictures())
             if (picture.name.front() != '_')  // names starting with "_" are drawing aids, not game pictures
                 writeFile(outFolder / (picture.name + ".bmp"), encodeBmp(renderer.render(picture.name)));
         if (!sheetFile.empty()) {
             if (sheetFile.has_parent_path()) fs::create_directories(sheetFile.parent_path());
-            writeFile(sheetFile, encodePng(contactSheet(chosen, book)));
+            writeFile(sheetFile, encodePng(contactSheet(sheet, book)));
         }
         if (!stampFile.empty()) writeFile(stampFile, {});
     } catch (const std::exception& error) {

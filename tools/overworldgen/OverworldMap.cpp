@@ -1,5 +1,6 @@
 #include "OverworldMap.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vy::overworldgen {
@@ -79,6 +80,58 @@ const std::vector<Picture>& pictures() {
         {'|', "Ow_Door_Lost.bmp",       false},
         {'}', "Ow_Shelter.bmp",         true},    // the bomb shelter's hatch
         {'~', "Ow_Grass3.bmp",          false},   // meadow with flowers
+        {'\x7f', "Ow_Grass1.bmp",       false},   // (kept free: the byte is a control character)
+        // Codes above the printable ones: the ground's edges, which only the map itself uses.
+        {'\x80', "Ow_PathN.bmp",        false},   // path edges: the side where grass meets the path
+        {'\x81', "Ow_PathE.bmp",        false},
+        {'\x82', "Ow_PathS.bmp",        false},
+        {'\x83', "Ow_PathW.bmp",        false},
+        {'\x84', "Ow_PathNE.bmp",       false},
+        {'\x85', "Ow_PathNW.bmp",       false},
+        {'\x86', "Ow_PathSE.bmp",       false},
+        {'\x87', "Ow_PathSW.bmp",       false},
+        {'\x88', "Ow_ShoreN_A.bmp",     true},    // shores: water with its bank on the named side
+        {'\x89', "Ow_ShoreN_B.bmp",     true},
+        {'\x8a', "Ow_ShoreE_A.bmp",     true},
+        {'\x8b', "Ow_ShoreE_B.bmp",     true},
+        {'\x8c', "Ow_ShoreS_A.bmp",     true},
+        {'\x8d', "Ow_ShoreS_B.bmp",     true},
+        {'\x8e', "Ow_ShoreW_A.bmp",     true},
+        {'\x8f', "Ow_ShoreW_B.bmp",     true},
+        {'\x90', "Ow_BridgeV.bmp",      false},   // a bridge running north and south
+        {'\x91', "Ow_Hill.bmp",         true},    // a hill's rocky edge
+        {'\x92', "Ow_SkullSmall.bmp",   true},    // a small skull among the graves
+        {'\x93', "Ow_Vine.bmp",         true},    // vines on old walls
+        {'\x94', "Ow_Cage.bmp",         true},    // an empty old cage
+        // The big skull of room (2, 2), one piece a tile, column and row in its name.
+        {'\x95', "Ow_Skull_00.bmp",   true},
+        {'\x96', "Ow_Skull_10.bmp",   true},
+        {'\x97', "Ow_Skull_20.bmp",   true},
+        {'\x98', "Ow_Skull_30.bmp",   true},
+        {'\x99', "Ow_Skull_40.bmp",   true},
+        {'\x9a', "Ow_Skull_01.bmp",   true},
+        {'\x9b', "Ow_Skull_11.bmp",   true},
+        {'\x9c', "Ow_Skull_21.bmp",   true},
+        {'\x9d', "Ow_Skull_31.bmp",   true},
+        {'\x9e', "Ow_Skull_41.bmp",   true},
+        {'\x9f', "Ow_Skull_02.bmp",   true},
+        {'\xa0', "Ow_Skull_22.bmp",   true},
+        {'\xa1', "Ow_Skull_42.bmp",   true},
+        {'\xa2', "Ow_Skull_03.bmp",   true},
+        {'\xa3', "Ow_Skull_13.bmp",   true},
+        {'\xa4', "Ow_Skull_23.bmp",   true},
+        {'\xa5', "Ow_Skull_33.bmp",   true},
+        {'\xa6', "Ow_Skull_43.bmp",   true},
+        {'\xa7', "Ow_Skull_04.bmp",   true},
+        {'\xa8', "Ow_Skull_14.bmp",   true},
+        {'\xa9', "Ow_Skull_24.bmp",   true},
+        {'\xaa', "Ow_Skull_34.bmp",   true},
+        {'\xab', "Ow_Skull_44.bmp",   true},
+        {'\xac', "Ow_Skull_05.bmp",   true},
+        {'\xad', "Ow_Skull_15.bmp",   true},
+        {'\xae', "Ow_Skull_25.bmp",   true},
+        {'\xaf', "Ow_Skull_35.bmp",   true},
+        {'\xb0', "Ow_Skull_45.bmp",   true},
     };
     // clang-format on
     return list;
@@ -261,7 +314,8 @@ void OverworldMap::decorate(int x, int y) {
         // The 2 x 2 block and the ring round it must be meadow, so that no way is cut.
         bool free = true;
         for (int ty = qy - 1; ty <= qy + 2; ++ty) {
-            for (int tx = qx - 1; tx <= qx + 2; ++tx) free = free && (grassy(tx, ty) || at(x, y, tx, ty) == 'A');
+            for (int tx = qx - 1; tx <= qx + 2; ++tx)
+                free = free && (grassy(tx, ty) || at(x, y, tx, ty) == 'A') && !isProtected(x, y, tx, ty);
         }
         if (!free) continue;
         const int s = scatter(x, y, qx, qy + quarter);
@@ -277,6 +331,187 @@ void OverworldMap::decorate(int x, int y) {
             at(x, y, qx, qy) = '9';
             at(x, y, qx + 1, qy) = '9';
             at(x, y, qx, qy + 1) = 'A';
+        }
+    }
+}
+
+namespace {
+
+bool grassCode(char c) { return c == '1' || c == '2' || c == '~'; }
+
+// The passable tiles of a room that can be reached from its open edge tiles.
+std::vector<bool> reachable(const OverworldMap& m, int x, int y) {
+    std::vector<bool> seen(Side * Side, false);
+    std::vector<std::pair<int, int>> todo;
+    for (int k = 1; k <= Side; ++k) {
+        for (auto [tx, ty] : {std::pair{k, 1}, {k, Side}, {1, k}, {Side, k}}) {
+            if (!isWall(m.at(x, y, tx, ty)) && !seen[(ty - 1) * Side + tx - 1]) {
+                seen[(ty - 1) * Side + tx - 1] = true;
+                todo.emplace_back(tx, ty);
+            }
+        }
+    }
+    while (!todo.empty()) {
+        const auto [tx, ty] = todo.back();
+        todo.pop_back();
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nx = tx + dx, ny = ty + dy;
+            if (nx < 1 || ny < 1 || nx > Side || ny > Side || seen[(ny - 1) * Side + nx - 1]) continue;
+            if (isWall(m.at(x, y, nx, ny))) continue;
+            seen[(ny - 1) * Side + nx - 1] = true;
+            todo.emplace_back(nx, ny);
+        }
+    }
+    return seen;
+}
+
+// Whether a change kept the room's ways: every edge opening and every tile of a path or of the story
+// that could be reached before still can (a pocket of plain meadow may be cut off).
+bool keepsWays(const OverworldMap& m, int x, int y, const std::vector<bool>& before) {
+    const std::vector<bool> after = reachable(m, x, y);
+    for (int ty = 1; ty <= Side; ++ty) {
+        for (int tx = 1; tx <= Side; ++tx) {
+            const std::size_t k = std::size_t((ty - 1) * Side + tx - 1);
+            const char c = m.at(x, y, tx, ty);
+            const bool edge = tx == 1 || ty == 1 || tx == Side || ty == Side;
+            if (before[k] && !after[k] && !isWall(c) && (edge || !grassCode(c))) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void OverworldMap::protect(int x, int y, int tx, int ty) { protected_.push_back({x, y, tx, ty}); }
+
+bool OverworldMap::isProtected(int x, int y, int tx, int ty) const {
+    for (const auto& p : protected_)
+        if (p[0] == x && p[1] == y && std::abs(p[2] - tx) + std::abs(p[3] - ty) <= 1) return true;
+    return false;
+}
+
+void OverworldMap::treeline(int x, int y) {
+    const std::vector<bool> before = reachable(*this, x, y);
+    for (int ty = 2; ty <= Side - 1; ++ty) {
+        for (int tx = 2; tx <= Side - 1; ++tx) {
+            const bool rim = tx == 2 || ty == 2 || tx == Side - 1 || ty == Side - 1;
+            const bool second = tx == 3 || ty == 3 || tx == Side - 2 || ty == Side - 2;
+            const int s = (x * 31 + y * 17 + tx * 7 + ty * 13 + tx * ty * 3) % 11;
+            char& c = at(x, y, tx, ty);
+            if (!grassCode(c) || isProtected(x, y, tx, ty)) continue;
+            const std::vector<std::string> saved = tiles_;
+            if (rim && s < 5)
+                c = s < 4 ? '9' : 'A';
+            else if (second && s < 2)
+                c = 'A';
+            else
+                continue;
+            if (!keepsWays(*this, x, y, before)) tiles_ = saved;
+        }
+    }
+}
+
+bool OverworldMap::stream(int x, int y, int column, bool fromNorth, bool toSouth) {
+    const std::vector<bool> before = reachable(*this, x, y);
+    const std::vector<std::string> saved = tiles_;
+    const auto floorCode = [](char c) { return !isWall(c) && !grassCode(c); };
+    const int first = fromNorth ? 1 : 3, last = toSouth ? Side : Side - 2;
+    for (int ty = first; ty <= last; ++ty) {
+        char& c = at(x, y, column, ty);
+        if (isProtected(x, y, column, ty)) {
+            tiles_ = saved;
+            return false;
+        }
+        if (floorCode(c)) {
+            // A path across the stream gets a bridge; a path along it, or one at the edge, cannot.
+            const bool along =
+                (ty > 1 && floorCode(at(x, y, column, ty - 1))) || (ty < Side && floorCode(at(x, y, column, ty + 1)));
+            if (ty == 1 || ty == Side || along || c != '4') {
+                tiles_ = saved;
+                return false;
+            }
+            c = 'P';
+            continue;
+        }
+        c = (ty % 3 == 0) ? 'M' : 'L';
+    }
+    // A pool where the stream springs or ends.
+    for (int ty : {fromNorth ? 0 : first, toSouth ? 0 : last}) {
+        if (ty == 0) continue;
+        for (int tx = column - 1; tx <= column + 1; ++tx)
+            if (grassCode(at(x, y, tx, ty))) at(x, y, tx, ty) = 'L';
+    }
+    if (keepsWays(*this, x, y, before)) return true;
+    tiles_ = saved;
+    return false;
+}
+
+void OverworldMap::feature(int x, int y, int kind) {
+    // Each feature as rows of legend symbols; "?" leaves the meadow as it is.
+    static const std::vector<std::vector<const char*>> shapes = {
+        {"?((?", "((((", "?((?"},      // a pond
+        {"\x91\x91\x91\x91", ",;;,"},  // a hill's edge, flowers below it
+        {"###", "#--", "#--"},         // a ruin's corner on old flagstones
+        {";;;", ";,;", ";;;"},         // a field of flowers
+        {"?*?", "***", "?&?"},         // a grove
+        {"#\x93#", "-\x94-"},          // an old wall with vines and an empty cage
+    };
+    const auto& shape = shapes.at(static_cast<std::size_t>(kind) % shapes.size());
+    const int h = static_cast<int>(shape.size()), w = static_cast<int>(std::string(shape[0]).size());
+    const std::vector<bool> before = reachable(*this, x, y);
+    for (auto [qx, qy] :
+         {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {2, 2}, {8, 2}, {2, 8}, {8, 8}, {5, 3}, {3, 5}, {7, 5}, {5, 7}}) {
+        if (qx + w > Side || qy + h > Side) continue;
+        // The feature stands on meadow only, clear of the room's border trees.
+        bool free = qx >= 2 && qy >= 2 && qx + w <= Side - 1 && qy + h <= Side - 1;
+        for (int ty = qy; free && ty < qy + h; ++ty)
+            for (int tx = qx; tx < qx + w; ++tx)
+                free = free && grassCode(at(x, y, tx, ty)) && !isProtected(x, y, tx, ty);
+        if (!free) continue;
+        const std::vector<std::string> saved = tiles_;
+        for (int ty = 0; ty < h; ++ty)
+            for (int tx = 0; tx < w; ++tx)
+                if (shape[ty][tx] != '?') at(x, y, qx + tx, qy + ty) = legend(shape[ty][tx]);
+        if (keepsWays(*this, x, y, before)) return;
+        tiles_ = saved;
+    }
+}
+
+void OverworldMap::shade() {
+    const int size = Rooms * Side;
+    const std::vector<std::string> plain = tiles_;
+    const auto tile = [&](int col, int row) {
+        return col < 0 || row < 0 || col >= size || row >= size ? '9' : plain[std::size_t(row)][std::size_t(col)];
+    };
+    for (int row = 0; row < size; ++row) {
+        for (int col = 0; col < size; ++col) {
+            const char c = plain[std::size_t(row)][std::size_t(col)];
+            const bool n = grassCode(tile(col, row - 1)), s = grassCode(tile(col, row + 1));
+            const bool w = grassCode(tile(col - 1, row)), e = grassCode(tile(col + 1, row));
+            char& out = tiles_[std::size_t(row)][std::size_t(col)];
+            if (c == '4' && !(n && s) && !(e && w)) {
+                out = n && e   ? '\x84'
+                      : n && w ? '\x85'
+                      : s && e ? '\x86'
+                      : s && w ? '\x87'
+                      : n      ? '\x80'
+                      : e      ? '\x81'
+                      : s      ? '\x82'
+                      : w      ? '\x83'
+                               : c;
+            }
+            if (c == 'L' || c == 'M') {
+                const auto land = [&](int dc, int dr) {
+                    const char t = tile(col + dc, row + dr);
+                    return grassCode(t) || t == '4';
+                };
+                const char base = land(0, -1)   ? '\x88'
+                                  : land(1, 0)  ? '\x8a'
+                                  : land(0, 1)  ? '\x8c'
+                                  : land(-1, 0) ? '\x8e'
+                                                : 0;
+                if (base != 0) out = static_cast<char>(base + (c == 'M' ? 1 : 0));
+            }
         }
     }
 }

@@ -49,6 +49,22 @@ public:
 
     // Ponds and thickets in the quarters of a meadow that no path crosses.
     void decorate(int x, int y);
+    // A feature of the room's own (a pond, a hill, a ruin corner, a field of flowers, a grove) in a
+    // quarter that no path crosses; it is left out when it would cut any of the room's ways.
+    void feature(int x, int y, int kind);
+    // Keeps a tile of the story, and the four tiles beside it, out of reach of the decorations below.
+    void protect(int x, int y, int tx, int ty);
+    bool isProtected(int x, int y, int tx, int ty) const;
+
+    // Lets the trees of a meadow's border step in and out, so that the clearing has a shape of its own.
+    void treeline(int x, int y);
+    // A stream down tile column `column` of room (x, y), from its north edge to its south edge (or
+    // springing from, or ending in, a pool where `fromNorth` or `toSouth` is false); paths cross it
+    // on bridges. Returns false, changing nothing, where it would cut a way.
+    bool stream(int x, int y, int column, bool fromNorth, bool toSouth);
+    // Gives the ground its edges: grass fringes where a path meets the meadow and banks where water
+    // meets the land, across room borders too.
+    void shade();
 
     // The tile rows and wall rows of the whole world, top to bottom.
     std::vector<std::string> tileRows() const;
@@ -56,6 +72,7 @@ public:
 
 private:
     std::vector<std::string> tiles_;
+    std::vector<std::array<int, 4>> protected_;
 };
 
 // Turns a legend symbol into its tile code (symbols that are codes themselves stay as they are).

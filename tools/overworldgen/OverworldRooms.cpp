@@ -3,6 +3,9 @@
 // ")" lava, "+" volcano slope, "=" bridge; any other symbol is a tile code of the picture list.
 #include "OverworldMap.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vy::overworldgen {
 
 namespace {
@@ -144,7 +147,7 @@ void storyRooms(OverworldMap& m) {
                   "*.:....****",
                   "*.:..**::::",
                   "*.:..*.::::",
-                  "*.::::::::.",
+                  "*.:::::::::",
                   "**:********"});
     // (6, 6): the hall of the eight sockets, the Gate of Two (west) and the Gate of Eight (north).
     m.draw(6, 6, {"###bbbbb###",
@@ -254,7 +257,7 @@ void storyRooms(OverworldMap& m) {
                   "*.&.......*",
                   "*...g....k*",
                   "*.........*",
-                  "..........*",
+                  "::::......*",
                   "*...,...V.*",
                   "*.........*",
                   "*****:*****"});
@@ -381,16 +384,23 @@ void storyRooms(OverworldMap& m) {
     // (2, 2): the skull at the top of the mountain; the hero walks against the stones below its
     // eyes (cells 81 and 83); the path south opens below it.
     m.draw(2, 2, {"///////////",
-                  "/nnnnnnn///",
-                  "/nnnnnnn///",
-                  "/nnnnnnn///",
-                  "/nnononn///",
-                  "/nnnnnnn///",
-                  "/nnnnnnn///",
-                  "/nnnnnnn///",
-                  ".........//",
+                  "//,,...,///",
+                  "/.nnnnn.,//",
+                  "/.nnnnn..//",
+                  "/,nonon.,//",
+                  "/.nnnnn..//",
+                  "/,nnnnn.///",
+                  "/.nnnnn.///",
+                  "::::::::://",
                   "///////////",
                   "///////////"});
+    // The skull's pieces over the "n" of its outline, column by column and row by row.
+    for (int row = 0, code = 0x95; row < 6; ++row) {
+        for (int col = 0; col < 5; ++col) {
+            if (row == 2 && (col == 1 || col == 3)) continue;  // the eyes
+            m.at(2, 2, 3 + col, 3 + row) = static_cast<char>(code++);
+        }
+    }
     // (2, 3): the RED SWORD in its stone (cell 91).
     m.draw(2, 3, {"/////://///",
                   "/////://///",
@@ -440,18 +450,102 @@ void storyTiles(OverworldMap& m) {
     m.at(10, 7, 8, 9) = '1';  // the bank from which the lava is crossed
 }
 
+// Tiles of the meadows that the story names (its signs, orbs, doors, warps and the ways that open),
+// kept clear of the decorations so that the hero can always walk against them.
+const std::vector<std::array<int, 4>> storyPlaces = {
+    {10, 8, 8, 2}, {10, 4, 7, 10}, {9, 4, 5, 7},  {10, 8, 6, 9}, {7, 9, 6, 6},  {6, 2, 2, 2},  {1, 10, 2, 6},
+    {4, 7, 8, 10}, {3, 4, 3, 11},  {2, 9, 1, 9},  {1, 3, 5, 7},  {1, 3, 5, 8},  {9, 10, 4, 8}, {9, 10, 6, 1},
+    {9, 9, 6, 4},  {10, 10, 6, 6}, {7, 10, 6, 3}, {3, 10, 4, 8}, {4, 1, 6, 8},  {4, 2, 10, 4}, {2, 8, 5, 6},
+    {8, 9, 3, 11}, {10, 7, 8, 6},  {10, 7, 8, 9}, {10, 7, 8, 7}, {10, 7, 8, 8}, {10, 4, 7, 9}, {3, 3, 6, 6},
+};
+
+// Rooms laid out as plain meadows: not drawn tile by tile, not scenery and not the mountain.
+bool plainMeadow(int x, int y) {
+    static const std::vector<std::pair<int, int>> designed = {{7, 7},
+                                                              {6, 7},
+                                                              {6, 6},
+                                                              {7, 6},
+                                                              {6, 8},
+                                                              {8, 8},
+                                                              {8, 3},
+                                                              {9, 3},
+                                                              {10, 3},
+                                                              {7, 3},
+                                                              {7, 2},
+                                                              {10, 1},
+                                                              {9, 1},
+                                                              {10, 2},
+                                                              {9, 2},
+                                                              {8, 2},
+                                                              {8, 10},
+                                                              {5, 10},
+                                                              {6, 10},
+                                                              {6, 5},
+                                                              {6, 4},
+                                                              {2, 2},
+                                                              {2, 3},
+                                                              // scenery
+                                                              {1, 1},
+                                                              {2, 1},
+                                                              {3, 1},
+                                                              {5, 1},
+                                                              {6, 1},
+                                                              {7, 1},
+                                                              {8, 1},
+                                                              {3, 2},
+                                                              {5, 2},
+                                                              {5, 3},
+                                                              {6, 3},
+                                                              {2, 4},
+                                                              {4, 4},
+                                                              {5, 4},
+                                                              {7, 4},
+                                                              {7, 5}};
+    if (x == 1 && y >= 2 && y <= 9) return false;
+    return std::find(designed.begin(), designed.end(), std::pair{x, y}) == designed.end();
+}
+
+// Streams: the room column they run down, the tile column, the first and last room row, and whether
+// the first room's stream comes in over its north edge (out of the forest) or springs in a pool.
+struct River {
+    int x, column, fromY, toY;
+    bool fromEdge;
+};
+const std::vector<River> rivers = {
+    {3, 9, 5, 9, true}, {5, 3, 6, 9, false}, {9, 9, 4, 8, true}, {4, 3, 2, 3, false}, {10, 9, 5, 6, false},
+};
+
 }  // namespace
 
 OverworldMap buildOverworld() {
     OverworldMap m;
     meadows(m);
     links(m);
+    storyTiles(m);  // first here too, so that no feature covers or cuts off a place of the story
+    for (const auto& [x, y, tx, ty] : storyPlaces) m.protect(x, y, tx, ty);
+    // Streams down columns of meadows, each from the forest's edge to a pool; a meadow that the
+    // stream would cut ends it there.
+    for (const River& r : rivers) {
+        for (int y = r.fromY; y <= r.toY; ++y) {
+            if (!plainMeadow(r.x, y)) break;
+            const bool last = y == r.toY || !plainMeadow(r.x, y + 1);
+            if (!m.stream(r.x, y, r.column, y == r.fromY ? r.fromEdge : true, !last)) {
+                break;
+            }
+        }
+    }
     for (int y = 1; y <= Rooms; ++y) {
-        for (int x = 2; x <= Rooms; ++x) m.decorate(x, y);
+        for (int x = 2; x <= Rooms; ++x) {
+            if (!plainMeadow(x, y)) continue;
+            m.treeline(x, y);
+            m.feature(x, y, x * 2 + y * 3);
+            m.decorate(x, y);
+        }
     }
     scenery(m);
     storyRooms(m);
     storyTiles(m);
+    m.shade();
     return m;
 }
 

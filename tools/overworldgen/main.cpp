@@ -47,12 +47,13 @@ int main(int argc, char** argv) {
         int n = 0;
         for (const Picture& p : pictures()) {
             ++n;
-            const int value = p.code <= '9' ? p.code - '0' : p.code - 55;
+            const auto byte = static_cast<unsigned char>(p.code);
+            const int value = byte <= '9' ? byte - '0' : byte - 55;
             if (value != n) throw std::runtime_error(std::string("picture ") + p.file + " is out of order");
             names.push_back(std::to_string(n) + ",\"" + p.file + "\"");
         }
         writeLines(folder + "VyOverWorld.bid", names);
-        writeLines(folder + "VyOverWorld.anm", {"LM", "NO"});
+        writeLines(folder + "VyOverWorld.anm", {"LM", "NO", "\x88\x89", "\x8a\x8b", "\x8c\x8d", "\x8e\x8f"});
         listDisagreements(map);
     } catch (const std::exception& e) {
         std::cerr << "overworldgen: " << e.what() << '\n';

@@ -34,16 +34,14 @@ WorldCheck darknessTables() {
         Trigger{"the portal leads to the overworld",     Reach::StandOn,     at(darkness::portal),      farCave},
     };
     // clang-format on
-    // Only the rooms of the story can be walked into: the first room before the rune circle, the far
-    // cave and the portal's cave after it.
+    // The first room is closed: only its rune circle leads on. After it the hero has the rest of the
+    // cave to explore, and no way back into the first room.
     for (int y = 1; y <= 5; ++y) {
         for (int x = 1; x <= 4; ++x) {
-            if (!(x == 1 && y == 1)) w.sealed.push_back({"a room the story does not use", {x, y, 0}, firstRoom});
-            if (!(y == 5 && (x == 3 || x == 4))) {
-                w.sealed.push_back({"a room the story does not use", {x, y, 0}, farCave});
-            }
+            if (!(x == 1 && y == 1)) w.sealed.push_back({"a room beyond the first", {x, y, 0}, firstRoom});
         }
     }
+    w.sealed.push_back({"the first room", {1, 1, 0}, farCave});
     w.exits = {
         WorldExit{"the portal",
                   "VyOverWorld.bgx",
