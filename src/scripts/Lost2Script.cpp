@@ -1,23 +1,43 @@
-// The second lost level (the Turbo Level); it has no entry rules. Until its rooms are built, only its
-// exit, which loads the overworld at its arrival and then moves the hero to room (1, 3).
+// The second lost level, the Turbo Level: a long track to the Turbo Crystal and back to the exit
+// ring. It has no entry rules, so the crystal shows again on every visit; once it has been taken,
+// walking against it only brings a message.
+#include "scripts/Lost2Tables.h"
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
+#include "state/StoryFlags.h"
 
 namespace vy {
 
 namespace {
+
+using namespace lost2;
+using story::flags2::TurboCrystal;
 
 class LostTwo : public WorldScript {
 public:
     using WorldScript::WorldScript;
 
 protected:
-    void entry() override {}
     void step() override {
-        // The exit: standing on cell 25 of room (1, 1).
-        if (on(1, 1, 25)) {
-            returnToOverworld(98, 7, 7, "faxtown.mid");
-            teleport(1, 3, 82);
+        // The message comes first, so that taking the crystal does not also bring it in one step.
+        if (flag2(TurboCrystal) == 1 && room(CrystalRoomX, CrystalRoomY) && target(CrystalCell)) {
+            say("Vy_Ex.bmp",
+                "This is where the turbo crystal used to be. It is no longer here. What you see is only your "
+                "imagination.");
+        }
+        if (flag2(TurboCrystal) == 0 && room(CrystalRoomX, CrystalRoomY) && target(CrystalCell)) {
+            change(crystalTaken);
+            draw();
+            scene(8);
+            setFlag2(TurboCrystal);
+            gain("TURBO CRYSTAL");
+            say("Vy_Ex.bmp", "You got the Turbo Crystal!!!");
+        }
+        if (on(ExitRoomX, ExitRoomY, ExitCell)) {
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid",
+                      LoadCell, LoadX, LoadY, LoadMusic);
+            window().LoadWorldTables("vyOverWorld.gab", "vyOverWorld.gai", "Scripts.aid");
+            teleport(BackX, BackY, BackCell);
         }
     }
 };

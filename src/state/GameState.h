@@ -1,6 +1,7 @@
 #pragma once
 // The one game in progress: folders, the hero's place, the loaded world's name, the mode flags and
 // the story and world lists. A test builds a fresh one; the program holds exactly one.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,14 @@ struct GameState {
     // Kept by single worlds' scripts for the whole run, never saved.
     std::uint8_t skyWarpState = 1;   // the Sky's warps; the Darkness script sets it to 1
     std::int16_t dragonSlain = Off;  // the boss world's red beast
+    // The first lost level's combination lock, and its trail: item 0 the straight run's reward,
+    // items 1 to 8 the marks stood on.
+    std::int16_t lockArmed = Off;
+    std::int16_t lockOpened = Off;
+    bool lockStep1 = false;
+    bool lockStep2 = false;
+    std::int16_t lockStep3 = Off;
+    std::array<std::int16_t, 9> trailSteps{};
 
     Random random;
 };

@@ -156,9 +156,6 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
         {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
         {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
         {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
-        {files("VyLost1", {}, ".exi", ".GAB"), Lost1Script, 4, 6, 61, 6, 6, 6, "Divazudorev.mid", nullptr},
-        // Loaded at the arrival of a new game, then moved into room (1, 3).
-        {files("VyLost2", {}, ".exi", ".GAB"), Lost2Script, 1, 1, 25, 82, 1, 3, "faxtown.mid", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f[0] + " exit in room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");

@@ -14,6 +14,8 @@ std::vector<WorldCheck> shippedWorlds() {
         skyTables(),
         shadowTables(),
         stormTables(),
+        lost1Tables(),
+        lost2Tables(),
     };
     // clang-format on
     for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));

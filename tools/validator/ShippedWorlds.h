@@ -16,6 +16,8 @@ WorldCheck iceTables();
 WorldCheck skyTables();
 WorldCheck shadowTables();
 WorldCheck stormTables();
+WorldCheck lost1Tables();
+WorldCheck lost2Tables();
 std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();

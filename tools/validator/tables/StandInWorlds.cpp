@@ -39,10 +39,6 @@ std::vector<WorldCheck> standInWorldTables() {
         {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
         {"VyDead",     "VyDead.bgx",     "VyDead.bbi",     "VyDead.anm",     "VyDead.exi",     "VyDead.bid",     "VyDead.gab",     "VyDead.gai",     {4, 2, 31},   Reach::WalkAgainst, {7, 10, 28},   {},         "A-Tomb.mid"},
-        // Room (6, 6) of the overworld is open at cell 6 only after the Gate of Eight: the
-        // overworld's table checks that arrival in its stage.
-        {"VyLost1",    "VyLost1.bgx",    "VyLost1.bbi",    "VyLost1.anm",    "VyLost1.exi",    "VyLost1.bid",    "VyLost1.GAB",    "VyLost1.gai",    {4, 6, 61},   Reach::WalkAgainst, {},            {},         "Divazudorev.mid"},
-        {"VyLost2",    "VyLost2.bgx",    "VyLost2.bbi",    "VyLost2.anm",    "VyLost2.exi",    "VyLost2.bid",    "VyLost2.GAB",    "VyLost2.gai",    {1, 1, 25},   Reach::StandOn,     {1, 3, 82},    {},         "faxtown.mid"},
     };
     // clang-format on
     std::vector<WorldCheck> checks;
