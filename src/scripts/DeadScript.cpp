@@ -25,6 +25,6 @@ protected:
 
 }  // namespace
 
-void DeadScript(Game& game, int mode) { Dead(game).run(mode); }
+void DeadScript(Game& game, ScriptMode mode) { Dead(game).run(mode); }
 
 }  // namespace vy
