@@ -42,6 +42,7 @@ public:
     ui::Shape imgHero;       // the hero marker: white border, solid fill, 33 x 33
     ui::ImageCell imgHero2;  // hidden scratch picture holder for scripts that move pictures
     ui::Shape Shape1;        // over the whole view: inverting (flashes) or blackness (blacked out)
+    ui::Shape FlashDim;      // over the whole view: the dim pulse that stands for flashes when they are reduced
     ui::Line Laser1;
     ui::Line Laser2;
     ui::Line Laser3;

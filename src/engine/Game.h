@@ -58,6 +58,12 @@ struct Game {
     // The piece that plays when the game asks for a piece (a full path); the story may swap it.
     std::function<std::string(const std::string& path)> musicFor;
 
+    // The player's setting: flashes of the whole view become a dim pulse of at most 3 changes a second.
+    bool reduceFlashing = false;
+
+    // The quit question is open (a second close request while it is does nothing).
+    bool askingToQuit = false;
+
     // A hand-over between windows: load the next, unload the current, show the next (modeless).
     void handOver(ui::Form& current, ui::Form& next) {
         next.load();

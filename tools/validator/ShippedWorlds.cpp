@@ -10,6 +10,7 @@ std::vector<WorldCheck> shippedWorlds() {
         bossWorldTables(),
         overworldTables(),
         waterTables(),
+        electricTables(),
         iceTables(),
         skyTables(),
         shadowTables(),

@@ -12,6 +12,7 @@ WorldCheck finalPuzzleTables();
 WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
+WorldCheck electricTables();
 WorldCheck iceTables();
 WorldCheck skyTables();
 WorldCheck shadowTables();
