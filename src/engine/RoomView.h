@@ -33,6 +33,7 @@ private:
     ui::PictureHandle worldPicture(int n);
 
     FrmGame& window_;
+    int flashPulseTicks_ = 0;  // flash ticks since the reduced flashing began
 };
 
 }  // namespace vy
