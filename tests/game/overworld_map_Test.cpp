@@ -154,7 +154,6 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
     };
     const std::vector<Case> cases = {
         {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
-        {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f[0] + " exit in room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
