@@ -315,7 +315,7 @@ void FrmGame::onKeyDown(int keyCode, int shift) {
     else
         hotKey(keyCode);
 
-    if (!unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(StepMode);
+    if (!unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(ScriptMode::Step);
     if (game_.afterKey) game_.afterKey(keyCode);
 }
 

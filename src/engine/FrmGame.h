@@ -63,17 +63,13 @@ public:
     bool WillGoOffTheMap(Direction direction) const { return movement_.willGoOffTheMap(direction); }
     void PutInPlace(Direction direction) { movement_.putInPlace(direction); }
     // --- Tile changes and message points. ---
-    void ChangePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo, WallChange wall) {
-        view_.changePicture(xRoom, yRoom, xTile, yTile, changeTo, wall);
-    }
-    // The game's own spelling: wall "YES", "NO" or empty to keep it.
     void ChangePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo,
-                       const std::string& wall = {}) {
-        view_.changePicture(xRoom, yRoom, xTile, yTile, changeTo, wallChangeNamed(wall));
+                       WallChange wall = WallChange::Keep) {
+        view_.changePicture(xRoom, yRoom, xTile, yTile, changeTo, wall);
     }
     void ChangePicture(const TileChange& change) {
         view_.changePicture(change.xRoom, change.yRoom, change.xTile, change.yTile, std::string(change.pictureCode()),
-                            change.wallChange());
+                            change.wall);
     }
     void CheckCharacter(int mapIndex) { view_.checkCharacter(mapIndex); }
     bool AtPosition(int x, int y, int cell) const;

@@ -19,8 +19,8 @@ namespace vy {
 class FrmGame;
 
 // Which half of a world script runs: the entry half after every redraw, the step half after every
-// key. The values are the game's own numbers for them, which the scripts' functions take.
-enum ScriptMode : int { EntryMode = -1, StepMode = 0 };
+// key.
+enum class ScriptMode { Entry, Step };
 
 struct Game {
     Game(ui::Application& application, GameState& gameState) : app(application), state(gameState) {}

@@ -100,7 +100,7 @@ void RoomView::draw() {
     if (s.ghostMode == On) {
         for (int n = 1; n <= Cells; ++n) w.Map(n).setTag("0");
     }
-    if (!w.noEntryScript && w.game().runWorldScript) w.game().runWorldScript(EntryMode);
+    if (!w.noEntryScript && w.game().runWorldScript) w.game().runWorldScript(ScriptMode::Entry);
 }
 
 void RoomView::changePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo, WallChange wall) {

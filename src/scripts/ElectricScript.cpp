@@ -160,6 +160,6 @@ private:
 
 }  // namespace
 
-void ElectricScript(Game& game, int mode) { Electric(game).run(mode); }
+void ElectricScript(Game& game, ScriptMode mode) { Electric(game).run(mode); }
 
 }  // namespace vy

@@ -13,57 +13,57 @@ namespace vy::electric {
 
 // clang-format off
 //                                             room    tile     code  wall
-constexpr std::array storeRoomDoors{TileChange{5, 3,   3, 2,    "1",  "NO"},   // the floor switch of room (5, 2)
-                                    TileChange{5, 3,   3, 3,    "1",  "NO"}};  // opens them
-constexpr TileChange wireATaken         {5, 3,   6, 7,    "1",  ""};
-constexpr TileChange wireBTaken         {4, 3,   10, 10,  "1",  ""};
-constexpr TileChange wireCTaken         {5, 4,   4, 5,    "1",  ""};
-constexpr TileChange gateOpened         {3, 1,   2, 7,    "7",  "NO"};  // by the floor switch of room (2, 4)
-constexpr TileChange blueKeyTaken       {1, 1,   2, 6,    "1",  ""};
-constexpr TileChange blueDoorOpened     {4, 3,   6, 11,   "1",  "NO"};
-constexpr TileChange crystalTaken       {5, 5,   6, 6,    "2",  "NO"};
-constexpr TileChange hiddenPassage      {2, 3,   5, 5,    "",   "NO"};  // looks like wall; the Lens shows it
-constexpr TileChange secondCrystalTaken {1, 2,   5, 6,    "2",  "NO"};
+constexpr std::array storeRoomDoors{TileChange{5, 3,   3, 2,    "1",  WallChange::Floor},   // the floor switch of room (5, 2)
+                                    TileChange{5, 3,   3, 3,    "1",  WallChange::Floor}};  // opens them
+constexpr TileChange wireATaken         {5, 3,   6, 7,    "1"};
+constexpr TileChange wireBTaken         {4, 3,   10, 10,  "1"};
+constexpr TileChange wireCTaken         {5, 4,   4, 5,    "1"};
+constexpr TileChange gateOpened         {3, 1,   2, 7,    "7",  WallChange::Floor};  // by the floor switch of room (2, 4)
+constexpr TileChange blueKeyTaken       {1, 1,   2, 6,    "1"};
+constexpr TileChange blueDoorOpened     {4, 3,   6, 11,   "1",  WallChange::Floor};
+constexpr TileChange crystalTaken       {5, 5,   6, 6,    "2",  WallChange::Floor};
+constexpr TileChange hiddenPassage      {2, 3,   5, 5,    "",   WallChange::Floor};  // looks like wall; the Lens shows it
+constexpr TileChange secondCrystalTaken {1, 2,   5, 6,    "2",  WallChange::Floor};
 
 // Wire A mends the line of room (5, 1) and opens its west door.
 constexpr std::array lineA{
-    TileChange{5, 1, 6, 7, "8", ""}, TileChange{5, 1, 5, 7, "8", ""}, TileChange{5, 1, 4, 7, "8", ""},
-    TileChange{5, 1, 3, 7, "8", ""}, TileChange{5, 1, 2, 7, "8", ""},
-    TileChange{5, 1, 1, 6, "1", "NO"}, TileChange{5, 1, 1, 5, "1", "NO"},
+    TileChange{5, 1, 6, 7, "8"}, TileChange{5, 1, 5, 7, "8"}, TileChange{5, 1, 4, 7, "8"},
+    TileChange{5, 1, 3, 7, "8"}, TileChange{5, 1, 2, 7, "8"},
+    TileChange{5, 1, 1, 6, "1", WallChange::Floor}, TileChange{5, 1, 1, 5, "1", WallChange::Floor},
 };
 
 // Wire B mends the line from the generator of room (3, 2) through rooms (4, 2) and (4, 1) to the
 // gate of room (3, 1).
 constexpr std::array lineB{
-    TileChange{3, 2, 8, 5, "8", ""},  TileChange{3, 2, 9, 5, "8", ""},  TileChange{3, 2, 10, 5, "8", ""},
-    TileChange{3, 2, 11, 5, "8", ""}, TileChange{4, 2, 2, 5, "8", ""},  TileChange{4, 2, 4, 5, "8", ""},
-    TileChange{4, 2, 5, 3, "B", ""},  TileChange{4, 2, 5, 1, "B", ""},  TileChange{4, 1, 5, 11, "B", ""},
-    TileChange{4, 1, 4, 10, "8", ""}, TileChange{4, 1, 3, 10, "8", ""}, TileChange{4, 1, 2, 10, "8", ""},
-    TileChange{4, 1, 1, 10, "8", ""}, TileChange{3, 1, 11, 10, "8", ""}, TileChange{3, 1, 10, 10, "8", ""},
-    TileChange{3, 1, 9, 10, "8", ""}, TileChange{3, 1, 8, 10, "8", ""}, TileChange{3, 1, 7, 10, "8", ""},
-    TileChange{3, 1, 6, 9, "B", ""},  TileChange{3, 1, 6, 8, "B", ""},  TileChange{3, 1, 5, 7, "8", ""},
-    TileChange{3, 1, 4, 7, "8", ""},  TileChange{3, 1, 3, 7, "8", ""},
+    TileChange{3, 2, 8, 5, "8"},  TileChange{3, 2, 9, 5, "8"},  TileChange{3, 2, 10, 5, "8"},
+    TileChange{3, 2, 11, 5, "8"}, TileChange{4, 2, 2, 5, "8"},  TileChange{4, 2, 4, 5, "8"},
+    TileChange{4, 2, 5, 3, "B"},  TileChange{4, 2, 5, 1, "B"},  TileChange{4, 1, 5, 11, "B"},
+    TileChange{4, 1, 4, 10, "8"}, TileChange{4, 1, 3, 10, "8"}, TileChange{4, 1, 2, 10, "8"},
+    TileChange{4, 1, 1, 10, "8"}, TileChange{3, 1, 11, 10, "8"}, TileChange{3, 1, 10, 10, "8"},
+    TileChange{3, 1, 9, 10, "8"}, TileChange{3, 1, 8, 10, "8"}, TileChange{3, 1, 7, 10, "8"},
+    TileChange{3, 1, 6, 9, "B"},  TileChange{3, 1, 6, 8, "B"},  TileChange{3, 1, 5, 7, "8"},
+    TileChange{3, 1, 4, 7, "8"},  TileChange{3, 1, 3, 7, "8"},
 };
 
 // With the gate open too, line B runs on through it into room (2, 1) and opens the door there.
 constexpr std::array lineBContinuation{
-    TileChange{2, 1, 11, 7, "8", ""}, TileChange{2, 1, 10, 7, "8", ""}, TileChange{2, 1, 9, 7, "8", ""},
-    TileChange{2, 1, 8, 7, "8", ""},  TileChange{2, 1, 7, 7, "8", ""},  TileChange{2, 1, 6, 7, "8", ""},
-    TileChange{2, 1, 5, 7, "8", ""},  TileChange{2, 1, 4, 7, "8", ""},  TileChange{3, 1, 1, 7, "8", ""},
-    TileChange{3, 1, 2, 7, "8", ""},
-    TileChange{2, 1, 3, 7, "1", "NO"}, TileChange{2, 1, 2, 7, "1", "NO"}, TileChange{2, 1, 1, 7, "1", "NO"},
+    TileChange{2, 1, 11, 7, "8"}, TileChange{2, 1, 10, 7, "8"}, TileChange{2, 1, 9, 7, "8"},
+    TileChange{2, 1, 8, 7, "8"},  TileChange{2, 1, 7, 7, "8"},  TileChange{2, 1, 6, 7, "8"},
+    TileChange{2, 1, 5, 7, "8"},  TileChange{2, 1, 4, 7, "8"},  TileChange{3, 1, 1, 7, "8"},
+    TileChange{3, 1, 2, 7, "8"},
+    TileChange{2, 1, 3, 7, "1", WallChange::Floor}, TileChange{2, 1, 2, 7, "1", WallChange::Floor}, TileChange{2, 1, 1, 7, "1", WallChange::Floor},
 };
 
 // Wire C powers the teleporter of room (3, 4).
 constexpr std::array lineC{
-    TileChange{3, 4, 2, 7, "B", ""}, TileChange{3, 4, 2, 6, "B", ""}, TileChange{3, 4, 2, 5, "B", ""},
+    TileChange{3, 4, 2, 7, "B"}, TileChange{3, 4, 2, 6, "B"}, TileChange{3, 4, 2, 5, "B"},
 };
 
 // The junction box of room (3, 5), once kicked, powers the door of room (4, 5).
 constexpr std::array kickedLine{
-    TileChange{3, 5, 10, 2, "8", ""}, TileChange{4, 5, 1, 2, "8", ""}, TileChange{4, 5, 2, 2, "8", ""},
-    TileChange{4, 5, 3, 2, "8", ""},  TileChange{4, 5, 4, 2, "8", ""},
-    TileChange{4, 5, 6, 6, "1", "NO"},
+    TileChange{3, 5, 10, 2, "8"}, TileChange{4, 5, 1, 2, "8"}, TileChange{4, 5, 2, 2, "8"},
+    TileChange{4, 5, 3, 2, "8"},  TileChange{4, 5, 4, 2, "8"},
+    TileChange{4, 5, 6, 6, "1", WallChange::Floor},
 };
 // clang-format on
 

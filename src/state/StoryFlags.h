@@ -162,8 +162,18 @@ constexpr int CarriesFlameTwo = 22;  // Flags2
 constexpr int SecondCrystal = 41;    // Flags2: the Second Sky Crystal
 }  // namespace sky
 
-// The World of the Dead.
-namespace dead {}  // namespace dead
+// The World of the Dead. Skulls, floor plates and the crystal are positions of Flags, what the hero
+// carries of Flags2.
+namespace dead {
+constexpr int BlueSkullExploded = 65;  // room (5, 2)
+constexpr int BluePlateUsed = 66;      // room (5, 2): the west passage of room (3, 2) is open
+constexpr int RedSkullExploded = 67;   // room (2, 4)
+constexpr int RedPlateUsed = 68;       // room (2, 5): the east passage of room (3, 5) is open
+constexpr int CrystalTaken = 69;
+constexpr int CarriesBlueTooth = 26;  // Flags2; stays 1 once the skull has exploded
+constexpr int CarriesRedTooth = 27;   // Flags2
+constexpr int SecondCrystal = 42;     // Flags2: the Second Death Crystal
+}  // namespace dead
 
 // The World of Storms.
 namespace storm {

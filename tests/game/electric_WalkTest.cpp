@@ -25,7 +25,7 @@ struct ElectricWalk : StoryWalkRig {
     ElectricWalk() {
         auto dispatch = game.runWorldScript;
         game.runWorldScript = [this, dispatch](ScriptMode mode) {
-            if (mode == StepMode) ++stepRuns;
+            if (mode == ScriptMode::Step) ++stepRuns;
             dispatch(mode);
         };
         // The Water Token has been taken: the overworld's way to the plant is open.

@@ -52,7 +52,7 @@ void expectDrawn(const ElectricRig& rig, std::span<const vy::TileChange> line) {
         const std::string tile = rig.tileOf(c);
         EXPECT_EQ(tile[0], *c.code) << "room (" << c.xRoom << ", " << c.yRoom << ") tile (" << c.xTile << ", "
                                     << c.yTile << ")";
-        if (std::string(c.wall) == "NO") {
+        if (c.wall == vy::WallChange::Floor) {
             EXPECT_EQ(tile[1], '0');
         }
     }
@@ -224,7 +224,7 @@ TEST(ElectricWorld, ReEntryRestoresEveryChangeFromTheFlagsAsNumbersOrAsLoadedTex
                 const auto key = std::make_tuple(c.xRoom, c.yRoom, c.xTile, c.yTile);
                 std::string& tile = expected.try_emplace(key, rig.tileOf(c)).first->second;
                 if (*c.code != '\0') tile[0] = *c.code;
-                if (std::string(c.wall) == "NO") tile[1] = '0';
+                if (c.wall == vy::WallChange::Floor) tile[1] = '0';
             }
         }
         const Value one = loaded ? Value("1") : Value(1);

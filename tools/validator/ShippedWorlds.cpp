@@ -13,6 +13,7 @@ std::vector<WorldCheck> shippedWorlds() {
         electricTables(),
         iceTables(),
         skyTables(),
+        deadTables(),
         shadowTables(),
         stormTables(),
         lost1Tables(),

@@ -15,6 +15,7 @@ WorldCheck waterTables();
 WorldCheck electricTables();
 WorldCheck iceTables();
 WorldCheck skyTables();
+WorldCheck deadTables();
 WorldCheck shadowTables();
 WorldCheck stormTables();
 WorldCheck lost1Tables();
