@@ -11,6 +11,7 @@ std::vector<WorldCheck> shippedWorlds() {
         overworldTables(),
         waterTables(),
         iceTables(),
+        fireTables(),
         skyTables(),
         shadowTables(),
         stormTables(),

@@ -13,6 +13,7 @@ WorldCheck bossWorldTables();
 WorldCheck overworldTables();
 WorldCheck waterTables();
 WorldCheck iceTables();
+WorldCheck fireTables();
 WorldCheck skyTables();
 WorldCheck shadowTables();
 WorldCheck stormTables();

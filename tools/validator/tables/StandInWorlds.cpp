@@ -37,7 +37,6 @@ std::vector<WorldCheck> standInWorldTables() {
     const std::vector<StandIn> worlds = {
         // name        files ...                                                                                                                       exit           reach               back           other       music
         {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
-        {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
         {"VyDead",     "VyDead.bgx",     "VyDead.bbi",     "VyDead.anm",     "VyDead.exi",     "VyDead.bid",     "VyDead.gab",     "VyDead.gai",     {4, 2, 31},   Reach::WalkAgainst, {7, 10, 28},   {},         "A-Tomb.mid"},
     };
     // clang-format on
