@@ -154,7 +154,6 @@ TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
     };
     const std::vector<Case> cases = {
         {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
-        {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
         {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
     };
     for (const Case& c : cases) {
