@@ -18,6 +18,7 @@
 #include "data/UserFolders.h"
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
+#include "engine/QuitQuestion.h"
 #include "platform/Codecs.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -266,6 +267,8 @@ int runProgram(const Options& options, const std::string& executablePath) {
     };
     // The script has run out, perhaps deep inside a modal loop: what is due now is handled and the
     // dump taken here, before the loops unwind, so it shows the open windows as they stand.
+    game.reduceFlashing = settings.reduceFlashing;
+    app.onCloseRequested = [&] { closeGame(game); };
     app.onScriptEnded = [&] {
         if (!finishing) {
             app.doEvents();

@@ -85,6 +85,6 @@ private:
 
 }  // namespace
 
-void FireScript(Game& game, int mode) { Fire(game).run(mode); }
+void FireScript(Game& game, ScriptMode mode) { Fire(game).run(mode); }
 
 }  // namespace vy

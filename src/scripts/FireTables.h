@@ -39,7 +39,7 @@ inline constexpr const char* cooled = "7";
 template <typename F>
 constexpr void forEachCurtainTile(const Curtain& c, F f) {
     for (int y = c.fromY; y <= c.toY; ++y) {
-        for (int x = c.fromX; x <= c.toX; ++x) f(TileChange{c.xRoom, c.yRoom, x, y, cooled, "NO"});
+        for (int x = c.fromX; x <= c.toX; ++x) f(TileChange{c.xRoom, c.yRoom, x, y, cooled, WallChange::Floor});
     }
 }
 
@@ -64,11 +64,11 @@ template <typename F>
 constexpr void forEachGateChange(int gate, F f) {
     for (const auto& tiles : gateTiles) {
         for (const auto& [xRoom, yRoom, xTile, yTile] : tiles)
-            f(TileChange{xRoom, yRoom, xTile, yTile, gateShut, "YES"});
+            f(TileChange{xRoom, yRoom, xTile, yTile, gateShut, WallChange::Wall});
     }
     if (gate < 1 || gate > gateCount) return;
     for (const auto& [xRoom, yRoom, xTile, yTile] : gateTiles.at(static_cast<std::size_t>(gate - 1)))
-        f(TileChange{xRoom, yRoom, xTile, yTile, gateOpen, "NO"});
+        f(TileChange{xRoom, yRoom, xTile, yTile, gateOpen, WallChange::Floor});
 }
 
 // A lever of the gates: it shuts every gate and opens its own.
@@ -89,10 +89,10 @@ inline constexpr std::array gateLevers{
 // The Fire Crystal in its shrine, room (5, 1), and the Second Fire Crystal in room (4, 3), behind
 // the rock of room (5, 2) that opens once the Lens of Truth has been handed over.
 inline constexpr Spot crystal{5, 1, 50};
-inline constexpr TileChange crystalTaken{5, 1, 6, 5, "G", "NO"};
+inline constexpr TileChange crystalTaken{5, 1, 6, 5, "G", WallChange::Floor};
 inline constexpr Spot secondCrystal{4, 3, 60};
-inline constexpr TileChange secondCrystalTaken{4, 3, 5, 6, "G", "NO"};
-inline constexpr TileChange hiddenPassageOpen{5, 2, 5, 9, cooled, "NO"};
+inline constexpr TileChange secondCrystalTaken{4, 3, 5, 6, "G", WallChange::Floor};
+inline constexpr TileChange hiddenPassageOpen{5, 2, 5, 9, cooled, WallChange::Floor};
 
 // The rune of room (3, 1): standing on it sends the hero to room (3, 5), with no way back of its own.
 inline constexpr Spot rune{3, 1, 81};

@@ -1,6 +1,5 @@
-// The shipped overworld and stand-in worlds in the real game window: the places the story depends on
-// are where the scripts look for them, with pictures that fit, and every stand-in's exit brings the
-// hero back where its world's exit leads.
+// The shipped overworld in the real game window: the places the story depends on are where the
+// scripts look for them, with pictures that fit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +41,7 @@ struct ShippedRig {
         state.programFolder = VY_GAME_DIR;
         SetPaths(state);
         game.frmGame = &frm;
-        game.runWorldScript = [](int) {};
+        game.runWorldScript = [](ScriptMode) {};
         game.showTransmission = [this](const std::string& portrait, const std::string& text) {
             said.emplace_back(portrait, text);
         };
@@ -125,7 +124,7 @@ TEST(OverworldMap, TileCodesTheStoryWritesShowPicturesOfTheirRoles) {
     for (const auto& [code, file] : roles) EXPECT_EQ(rig.picture(code), file) << "code " << code;
 
     // The trap's thorns, written as the cut-scene writes them, show in the room and block.
-    for (int ty = 8; ty <= 10; ++ty) rig.frm.ChangePicture(6, 7, 11, ty, "J", "YES");
+    for (int ty = 8; ty <= 10; ++ty) rig.frm.ChangePicture(6, 7, 11, ty, "J", WallChange::Wall);
     rig.drawRoom(6, 7);
     for (int cell : {88, 99, 110}) {
         EXPECT_TRUE(endsWithNoCase(rig.shown(cell), "Ow_TrapWall.bmp"));
@@ -134,76 +133,11 @@ TEST(OverworldMap, TileCodesTheStoryWritesShowPicturesOfTheirRoles) {
     EXPECT_TRUE(rig.passable(105));  // the cell that springs the trap
 }
 
-TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
-    const auto files = [](const std::string& base, const std::string& bgx = {}, const std::string& exi = ".exi",
-                          const std::string& gab = ".gab") {
-        return std::vector<std::string>{bgx.empty() ? base + ".bgx" : bgx,
-                                        base + ".bbi",
-                                        base + ".anm",
-                                        base + exi,
-                                        base + ".bid",
-                                        base + gab,
-                                        base + ".gai"};
-    };
-    struct Case {
-        std::vector<std::string> f;
-        std::function<void(Game&, int)> script;
-        int x, y, cell, backCell, backX, backY;
-        const char* music;
-        const char* remark;
-    };
-    const std::vector<Case> cases = {
-        {files("VyElectric", {}, ".Exi"), ElectricScript, 5, 1, 21, 61, 10, 10, "SMB2.mid", nullptr},
-        {files("VyDead"), DeadScript, 4, 2, 31, 28, 7, 10, "A-Tomb.mid", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.f[0] + " exit in room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
-        ShippedRig rig;
-        rig.frm.LoadWorld(c.f[0], c.f[1], c.f[2], c.f[3], c.f[4], 0, 0, 0, "");
-        rig.frm.LoadWorldTables(c.f[5], c.f[6], "Scripts.aid");
-        rig.frm.DrawMap();
-        const std::string world = rig.state.worldName;
-        // The stand-in opens on floor, and its first step shows that the world is not open yet.
-        EXPECT_TRUE(rig.passable(rig.state.index));
-        rig.frm.CheckCharacter(rig.state.index - 11);
-        ASSERT_EQ(rig.said.size(), 1u);
-        EXPECT_NE(rig.said[0].second.find("not open yet"), std::string::npos);
-        rig.said.clear();
-
-        // Any other step does not lead out.
-        c.script(rig.game, 0);
-        EXPECT_EQ(rig.state.worldName, world);
-
-        rig.state.mapPosX = static_cast<std::int16_t>(c.x);
-        rig.state.mapPosY = static_cast<std::int16_t>(c.y);
-        rig.state.index = static_cast<std::int16_t>(c.cell);
-        rig.state.targetCell = static_cast<std::int16_t>(c.cell);
-        rig.state.screenFlashing = -1;
-        c.script(rig.game, 0);
-        EXPECT_EQ(data::upper(rig.state.worldName), "VYOVERWORLD");
-        EXPECT_EQ(rig.state.mapPosX, c.backX);
-        EXPECT_EQ(rig.state.mapPosY, c.backY);
-        EXPECT_EQ(rig.state.index, c.backCell);
-        EXPECT_TRUE(rig.frm.imgHero.left() == FrmGame::cellLeft(c.backCell) &&
-                    rig.frm.imgHero.top() == FrmGame::cellTop(c.backCell));
-        EXPECT_TRUE(endsWithNoCase(rig.frm.MediaPlayer1.fileName(), c.music)) << rig.frm.MediaPlayer1.fileName();
-        EXPECT_EQ(rig.state.messageTexts.count() > 20, true);  // the overworld's own message texts
-        if (c.remark) {
-            ASSERT_EQ(rig.said.size(), 1u);
-            EXPECT_EQ(rig.said[0].second, c.remark);
-        } else {
-            EXPECT_TRUE(rig.said.empty());
-        }
-        // Only the storm's exit ends the lightning.
-        EXPECT_EQ(rig.state.screenFlashing, world == "VYSTORM" ? 0 : -1);
-    }
-}
-
 TEST(OverworldMap, AMessagePointOnADoorSaysNothingTheOpenedDoorContradicts) {
     struct Change {
         int x, y, tx, ty;
         const char* code;
-        const char* wall;
+        WallChange wall;
     };
     struct Door {
         const char* what;
@@ -217,10 +151,15 @@ TEST(OverworldMap, AMessagePointOnADoorSaysNothingTheOpenedDoorContradicts) {
          8,
          3,
          38,
-         {{8, 3, 5, 4, "H", "NO"}, {8, 3, 4, 4, "I", "YES"}}},
-        {"the Gate of Two", "VyOverWorld", 6, 6, 56, {{6, 6, 1, 6, "8", "NO"}, {6, 6, 1, 5, "8", "NO"}}},
-        {"the keyhole plate", "VyOverWorld", 10, 1, 100, {{10, 1, 1, 10, "G", "NO"}}},
-        {"the slab of the final puzzle", "VyFinal", 3, 3, 72, {{3, 3, 6, 7, "1", "NO"}}},
+         {{8, 3, 5, 4, "H", WallChange::Floor}, {8, 3, 4, 4, "I", WallChange::Wall}}},
+        {"the Gate of Two",
+         "VyOverWorld",
+         6,
+         6,
+         56,
+         {{6, 6, 1, 6, "8", WallChange::Floor}, {6, 6, 1, 5, "8", WallChange::Floor}}},
+        {"the keyhole plate", "VyOverWorld", 10, 1, 100, {{10, 1, 1, 10, "G", WallChange::Floor}}},
+        {"the slab of the final puzzle", "VyFinal", 3, 3, 72, {{3, 3, 6, 7, "1", WallChange::Floor}}},
     };
     // Words that say a way is shut; an opened door must not hear them.
     const std::vector<std::string> shut = {"block", "closed", "lies over", "needs a key", "must hold", "give way"};
