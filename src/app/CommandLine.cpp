@@ -8,7 +8,7 @@ std::string usage() {
     return "usage: veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3]\n"
            "               [--input FILE] [--trace FILE] [--dump-state FILE] [--screenshots DIR]\n"
            "               [--scale N] [--single-window] [-f|--fullscreen] [--soundfont FILE]\n"
-           "               [--verbose]\n";
+           "               [--verbose] [--demo] [--ending sword|rescue] [--walkthrough FILE]\n";
 }
 
 namespace {
@@ -44,6 +44,19 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             options.fullscreen = true;
         } else if (argument == "--verbose") {
             options.verbose = true;
+        } else if (argument == "--demo") {
+            options.demo = true;
+        } else if (argument == "--walkthrough") {
+            if (!value(options.walkthroughFile)) return std::nullopt;
+            options.demo = true;
+        } else if (argument == "--ending") {
+            if (!value(text)) return std::nullopt;
+            if (text != "sword" && text != "rescue") {
+                error = "--ending takes sword or rescue, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            options.ending = text == "sword" ? Ending::Sword : Ending::Rescue;
+            options.demo = true;
         } else if (argument == "-h" || argument == "--help") {
             options.help = true;
         } else if (argument == "--root") {
@@ -79,6 +92,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             error = "unknown option \"" + argument + "\"";
             return std::nullopt;
         }
+    }
+    if (options.demo && !options.inputScript.empty()) {
+        error = "--demo plays the walkthrough; it cannot take an input script as well";
+        return std::nullopt;
     }
     return options;
 }

@@ -2,10 +2,13 @@
 // The command line of the game:
 //   veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3] [--input FILE]
 //           [--trace FILE] [--dump-state FILE] [--screenshots DIR] [--scale N] [--single-window]
-//           [-f|--fullscreen] [--soundfont FILE] [--verbose]
+//           [-f|--fullscreen] [--soundfont FILE] [--verbose] [--demo] [--ending sword|rescue]
+//           [--walkthrough FILE]
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/Walkthrough.h"
 
 namespace vy::app {
 
@@ -24,6 +27,10 @@ struct Options {
     bool fullscreen = false;
     std::string soundFont;
     bool verbose = false;  // the sound libraries' own messages on the terminal
+    // The walkthrough plays the game: at a player's pace in the window, as fast as it goes headless.
+    bool demo = false;
+    Ending ending = Ending::Sword;
+    std::string walkthroughFile;  // empty: Data/Walkthrough.txt
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
+#include "app/Walker.h"
 #include "base/FileError.h"
 #include "battle/BattleForm.h"
 #include "data/SaveFolder.h"
@@ -185,6 +186,110 @@ void icon(platform::SdlPlatform& desktop, const GameState& state) {
     }
 }
 
+// What one run of the game needs from outside it: its platform, its input, its trace, and the
+// walkthrough that plays it.
+struct Session {
+    const Options& options;
+    platform::Platform& input;
+    platform::SdlPlatform* desktop;
+    Walker* walker;
+    std::ofstream& traceFile;
+    double unlockDuration;
+    std::string executablePath;
+};
+
+struct SessionEnd {
+    int code = 0;
+    bool restart = false;
+};
+
+// One run of the game from its first window to its end, or until the walkthrough starts it again.
+SessionEnd runSession(const Session& session, StartWindow start) {
+    const Options& options = session.options;
+    ui::Application app(session.input);
+    if (session.traceFile.is_open()) app.trace().setSink(&session.traceFile, [&app] { return app.nowMs(); });
+
+    GameState state;
+    state.programFolder = programFolderOf(options, session.executablePath);
+    state.saveFolderOverride = saveFolderOverrideFor(state.programFolder);
+    SetPaths(state);
+    Game game(app, state);
+    Windows windows(game, session.unlockDuration);
+    wireWorldScripts(game);
+    wireTransmission(game, windows.transmission);
+    if (session.desktop) icon(*session.desktop, state);
+    if (session.walker) session.walker->attach(game);
+
+    bool finishing = false;
+    auto finish = [&](int code) {
+        if (finishing) return;
+        finishing = true;
+        if (!options.dumpFile.empty()) {
+            makeParentFolder(options.dumpFile);
+            std::ofstream dump(options.dumpFile, std::ios::binary | std::ios::trunc);
+            dump << stateDumpJson(game, windows.music());
+            if (!dump) std::cerr << options.dumpFile << ": cannot write the state dump\n";
+        }
+        if (!options.screenshotFolder.empty()) writeScreenshots(game, options.screenshotFolder);
+        if (session.walker && options.headless) std::cout << session.walker->summary() << "\n";
+        app.trace().event("exit", {{"code", std::int64_t{code}}});
+        session.traceFile.flush();
+        // The exit is the trace's last line: windows that close while nested loops unwind after it
+        // (a dialogue that re-enables the game window) are not part of the run.
+        app.trace().setSink(nullptr, {});
+    };
+    // The script has run out, perhaps deep inside a modal loop: what is due now is handled and the
+    // dump taken here, before the loops unwind, so it shows the open windows as they stand.
+    app.onScriptEnded = [&] {
+        if (!finishing) {
+            app.doEvents();
+            finish(0);
+        }
+        throw ui::EndProgram{0};
+    };
+
+    int code = 0;
+    try {
+        startWindow(game, start);
+        app.run();
+    } catch (const ui::EndProgram& end) {
+        code = end.exitCode;
+    } catch (const RestartProgram&) {
+        session.traceFile.flush();
+        app.trace().setSink(nullptr, {});
+        return {0, true};
+    } catch (const RunStalled& stall) {
+        std::cerr << (options.inputScript.empty() ? "veyrune" : options.inputScript) << ": " << stall.what() << "\n";
+        app.trace().event("error", {{"text", std::string(stall.what())}});
+        code = 3;
+    } catch (const WalkthroughFailed& failure) {
+        std::cerr << failure.what() << "\n";
+        app.trace().event("error", {{"text", std::string(failure.what())}});
+        code = 4;
+    } catch (const FileError& fault) {
+        std::cerr << fault.what() << "\n";
+        app.trace().event("error", {{"text", std::string(fault.what())}});
+        code = 1;
+        if (session.desktop) {
+            try {
+                ui::messageBox(app, fault.what(), "Veyrune 2½", ui::MessageIcon::Critical);
+            } catch (...) {
+            }
+        }
+    }
+    finish(code);
+    return {code, false};
+}
+
+std::string walkthroughPathOf(const Options& options, const std::string& executablePath) {
+    if (!options.walkthroughFile.empty()) return options.walkthroughFile;
+    return (fs::path(programFolderOf(options, executablePath)) / "Data" / "Walkthrough.txt").string();
+}
+
+int slotOf(StartWindow start) {
+    return start == StartWindow::Slot1 ? 1 : start == StartWindow::Slot2 ? 2 : start == StartWindow::Slot3 ? 3 : 0;
+}
+
 }  // namespace
 
 int runProgram(const Options& options, const std::string& executablePath) {
@@ -194,6 +299,20 @@ int runProgram(const Options& options, const std::string& executablePath) {
             script = readInputScript(options.inputScript);
         } catch (const FileError& fault) {
             std::cerr << fault.what() << "\n";
+            return 2;
+        }
+    }
+    std::optional<Walker> walker;
+    if (options.demo) {
+        try {
+            walker.emplace(readWalkthrough(walkthroughPathOf(options, executablePath), options.ending),
+                           options.headless ? WalkPace::Quick : WalkPace::Player);
+            if (const int slot = slotOf(options.start)) walker->startAfterSave(slot);
+        } catch (const FileError& fault) {
+            std::cerr << fault.what() << "\n";
+            return 2;
+        } catch (const WalkthroughFailed& failure) {
+            std::cerr << failure.what() << "\n";
             return 2;
         }
     }
@@ -218,14 +337,14 @@ int runProgram(const Options& options, const std::string& executablePath) {
     }
     std::unique_ptr<ScriptedInput> scripted;
     platform::Platform* input = machine.get();
-    if (script || options.headless) {
+    if (script || options.headless || walker) {
         AtScriptEnd atEnd =
             options.headless || !options.dumpFile.empty() ? AtScriptEnd::EndRun : AtScriptEnd::KeepPlaying;
         scripted = std::make_unique<ScriptedInput>(*machine, script.value_or(std::vector<InputCommand>{}), atEnd);
+        if (walker) scripted->setSource([&walker] { return walker->next(); });
         input = scripted.get();
     }
 
-    ui::Application app(*input);
     std::ofstream traceFile;
     if (!options.traceFile.empty()) {
         makeParentFolder(options.traceFile);
@@ -234,69 +353,18 @@ int runProgram(const Options& options, const std::string& executablePath) {
             std::cerr << options.traceFile << ": cannot write the trace\n";
             return 1;
         }
-        app.trace().setSink(&traceFile, [&app] { return app.nowMs(); });
     }
 
-    GameState state;
-    state.programFolder = programFolderOf(options, executablePath);
-    state.saveFolderOverride = saveFolderOverrideFor(state.programFolder);
-    SetPaths(state);
-    Game game(app, state);
-    Windows windows(game, unlockDurationOf(settings));
-    wireWorldScripts(game);
-    wireTransmission(game, windows.transmission);
-    if (desktop) icon(*desktop, state);
-
-    bool finishing = false;
-    auto finish = [&](int code) {
-        if (finishing) return;
-        finishing = true;
-        if (!options.dumpFile.empty()) {
-            makeParentFolder(options.dumpFile);
-            std::ofstream dump(options.dumpFile, std::ios::binary | std::ios::trunc);
-            dump << stateDumpJson(game, windows.music());
-            if (!dump) std::cerr << options.dumpFile << ": cannot write the state dump\n";
-        }
-        if (!options.screenshotFolder.empty()) writeScreenshots(game, options.screenshotFolder);
-        app.trace().event("exit", {{"code", std::int64_t{code}}});
-        traceFile.flush();
-        // The exit is the trace's last line: windows that close while nested loops unwind after it
-        // (a dialogue that re-enables the game window) are not part of the run.
-        app.trace().setSink(nullptr, {});
-    };
-    // The script has run out, perhaps deep inside a modal loop: what is due now is handled and the
-    // dump taken here, before the loops unwind, so it shows the open windows as they stand.
-    app.onScriptEnded = [&] {
-        if (!finishing) {
-            app.doEvents();
-            finish(0);
-        }
-        throw ui::EndProgram{0};
-    };
-
-    int code = 0;
-    try {
-        startWindow(game, options.start);
-        app.run();
-    } catch (const ui::EndProgram& end) {
-        code = end.exitCode;
-    } catch (const RunStalled& stall) {
-        std::cerr << (options.inputScript.empty() ? "veyrune" : options.inputScript) << ": " << stall.what() << "\n";
-        app.trace().event("error", {{"text", std::string(stall.what())}});
-        code = 3;
-    } catch (const FileError& fault) {
-        std::cerr << fault.what() << "\n";
-        app.trace().event("error", {{"text", std::string(fault.what())}});
-        code = 1;
-        if (desktop) {
-            try {
-                ui::messageBox(app, fault.what(), "Veyrune 2½", ui::MessageIcon::Critical);
-            } catch (...) {
-            }
-        }
+    const Session session{
+        options, *input, desktop, walker ? &*walker : nullptr, traceFile, unlockDurationOf(settings), executablePath};
+    // A walkthrough that ends the program to start it again starts it from the intro, as a player
+    // would; everything but the files on disk begins anew.
+    StartWindow start = options.start;
+    for (;;) {
+        const SessionEnd end = runSession(session, start);
+        if (!end.restart) return end.code;
+        start = StartWindow::Intro;
     }
-    finish(code);
-    return code;
 }
 
 }  // namespace vy::app
