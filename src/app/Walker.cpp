@@ -22,8 +22,12 @@ constexpr int StuckKeys = 8;
 // Keys after which a way that never ends is given up.
 constexpr int WalkKeysAtMost = 20000;
 constexpr int RepeatsAtMost = 300;
-// The player's pace: one step about every 150 ms (the input's own 50 ms and this).
-constexpr std::int64_t StepHoldMs = 100;
+// The player's pace, from one key to the next: a step about every 150 ms; a page of dialogue (about
+// two lines, some 40 characters) read after a glance at some 20 characters a second; a box read.
+constexpr std::int64_t StepHoldMs = 150;
+constexpr std::int64_t PageGlanceMs = 700;
+constexpr std::int64_t PageMsPerCharacter = 45;
+constexpr std::size_t PageCharacters = 40;
 constexpr std::int64_t BoxHoldMs = 1500;
 
 const char* keyName(int key) {
@@ -113,7 +117,8 @@ std::vector<InputCommand> Walker::closeWhatIsInFront() {
     if (!front) return {};
     if (front->name() == "FrmTransmission") {
         const std::size_t length = game_->state.transmissionText.size();
-        return paced(press(ui::vk::Space), 700 + 45 * static_cast<std::int64_t>(std::min<std::size_t>(length, 40)));
+        const auto page = static_cast<std::int64_t>(std::min(length, PageCharacters));
+        return paced(press(ui::vk::Space), PageGlanceMs + PageMsPerCharacter * page);
     }
     if (front->name() == "MessageBox" || front->name() == "frminventory") {
         return paced(press(ui::vk::Enter), BoxHoldMs);
@@ -230,8 +235,10 @@ std::vector<InputCommand> Walker::walkTowards(const Goal& goal, const std::vecto
             if (!frm.roomExists(x, y)) continue;
             const bool onScreen = x == s.mapPosX && y == s.mapPosY;
             for (int cell = 1; cell <= 121; ++cell) {
-                const std::string& row = walls[static_cast<std::size_t>((y - 1) * 11 + (cell - 1) / 11)];
-                const auto column = static_cast<std::size_t>((x - 1) * 11 + (cell - 1) % 11);
+                const int rowIndex = (y - 1) * 11 + (cell - 1) / 11;
+                const int columnIndex = (x - 1) * 11 + (cell - 1) % 11;
+                const std::string& row = walls[static_cast<std::size_t>(rowIndex)];
+                const auto column = static_cast<std::size_t>(columnIndex);
                 standable[slotOf({x, y, cell})] =
                     onScreen ? frm.Map(cell).tag() == "0" : column < row.size() && row[column] == '0';
             }
