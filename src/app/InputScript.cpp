@@ -9,8 +9,10 @@
 namespace vy::app {
 
 int virtualKeyNamed(const std::string& name) {
-    static const std::pair<const char*, int> named[] = {{"Left", 37},  {"Up", 38},    {"Right", 39}, {"Down", 40},
-                                                        {"Space", 32}, {"Enter", 13}, {"Ctrl", 17}};
+    static const std::pair<const char*, int> named[] = {
+        {"Left", 37},  {"Up", 38},   {"Right", 39},  {"Down", 40}, {"Space", 32},
+        {"Enter", 13}, {"Ctrl", 17}, {"Escape", 27}, {"Tab", 9},
+    };
     for (const auto& [text, code] : named) {
         if (name == text) return code;
     }
@@ -49,7 +51,8 @@ InputCommand parseLine(const std::vector<std::string>& words, const std::string&
     auto keyArgument = [&]() {
         int code = virtualKeyNamed(words[1]);
         if (code == 0) {
-            throw fault("unknown key \"" + words[1] + "\" (keys: Left Up Right Down Space Enter Ctrl A-Z 0-9)");
+            throw fault("unknown key \"" + words[1] +
+                        "\" (keys: Left Up Right Down Space Enter Ctrl Escape Tab A-Z 0-9)");
         }
         return code;
     };
@@ -77,8 +80,11 @@ InputCommand parseLine(const std::vector<std::string>& words, const std::string&
         if (dot == std::string::npos || dot == 0 || dot + 1 == command.target.size()) {
             throw fault("click takes FORM.CONTROL, not \"" + command.target + "\"");
         }
+    } else if (verb == "close") {
+        needArguments(0, 0);
+        command.kind = CommandKind::Close;
     } else {
-        throw fault("unknown command \"" + verb + "\" (commands: key, down, up, now, wait, click)");
+        throw fault("unknown command \"" + verb + "\" (commands: key, down, up, now, wait, click, close)");
     }
     return command;
 }

@@ -6,13 +6,14 @@
 //   now NAME           press and release at once, even in the middle of a timed wait
 //   wait MS            let MS milliseconds pass
 //   click FORM.CONTROL click a control
-// Key names: Left Up Right Down Space Enter Ctrl A..Z 0..9.
+//   close              the window's close button (or Alt+F4)
+// Key names: Left Up Right Down Space Enter Ctrl Escape Tab A..Z 0..9.
 #include <string>
 #include <vector>
 
 namespace vy::app {
 
-enum class CommandKind { Key, Down, Up, Now, Wait, Click };
+enum class CommandKind { Key, Down, Up, Now, Wait, Click, Close };
 
 struct InputCommand {
     CommandKind kind = CommandKind::Key;

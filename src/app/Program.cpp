@@ -19,6 +19,7 @@
 #include "data/UserFolders.h"
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
+#include "engine/QuitQuestion.h"
 #include "platform/Codecs.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -195,6 +196,7 @@ struct Session {
     Walker* walker;
     std::ofstream& traceFile;
     double unlockDuration;
+    bool reduceFlashing;
     std::string executablePath;
 };
 
@@ -240,6 +242,8 @@ SessionEnd runSession(const Session& session, StartWindow start) {
     };
     // The script has run out, perhaps deep inside a modal loop: what is due now is handled and the
     // dump taken here, before the loops unwind, so it shows the open windows as they stand.
+    game.reduceFlashing = session.reduceFlashing;
+    app.onCloseRequested = [&] { closeGame(game); };
     app.onScriptEnded = [&] {
         if (!finishing) {
             app.doEvents();
@@ -355,8 +359,14 @@ int runProgram(const Options& options, const std::string& executablePath) {
         }
     }
 
-    const Session session{
-        options, *input, desktop, walker ? &*walker : nullptr, traceFile, unlockDurationOf(settings), executablePath};
+    const Session session{options,
+                          *input,
+                          desktop,
+                          walker ? &*walker : nullptr,
+                          traceFile,
+                          unlockDurationOf(settings),
+                          settings.reduceFlashing,
+                          executablePath};
     // A walkthrough that ends the program to start it again starts it from the intro, as a player
     // would; everything but the files on disk begins anew.
     StartWindow start = options.start;

@@ -57,6 +57,12 @@ void ScriptedInput::expand(const InputCommand& command) {
             pending_.push_back(click);
             break;
         }
+        case CommandKind::Close: {
+            Event close;
+            close.kind = EventKind::QuitRequested;
+            pending_.push_back(close);
+            break;
+        }
         case CommandKind::Wait:
             break;
     }

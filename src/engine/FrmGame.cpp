@@ -6,6 +6,7 @@
 #include "base/FileError.h"
 #include "data/TextOps.h"
 #include "data/WorldFiles.h"
+#include "engine/QuitQuestion.h"
 #include "state/StoryFlags.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
@@ -48,6 +49,7 @@ FrmGame::FrmGame(Game& game)
       imgHero(*this, "imgHero"),
       imgHero2(*this, "imgHero2"),
       Shape1(*this, "Shape1"),
+      FlashDim(*this, "FlashDim"),
       Laser1(*this, "Laser1", 296, 48, 96, 48, ui::rgb(255, 0, 0)),
       Laser2(*this, "Laser2", 296, 180, 0, 180, ui::rgb(255, 0, 0)),
       Laser3(*this, "Laser3", 148, 98, 148, 180, ui::rgb(255, 0, 0)),
@@ -84,6 +86,10 @@ FrmGame::FrmGame(Game& game)
     Shape1.setDrawMode(ui::DrawMode::Invert);
     Shape1.move(0, 0, ViewSize, ViewSize);
     Shape1.setVisible(false);
+    FlashDim.setFilled(true);
+    FlashDim.setDrawMode(ui::DrawMode::Dim);
+    FlashDim.move(0, 0, ViewSize, ViewSize);
+    FlashDim.setVisible(false);
 
     for (ui::Line* laser : {&Laser1, &Laser2, &Laser3, &Laser4}) {
         laser->thickness = 2;
@@ -97,7 +103,8 @@ FrmGame::FrmGame(Game& game)
     Timer3.onTick = [this] { view_.flashTick(); };
     // While the screen does not flash and the shade is as it should be, a tick would change nothing.
     Timer3.isIdle = [this] {
-        return state().screenFlashing != On && Shape1.visible() == (Shape1.drawMode() == ui::DrawMode::Blackness);
+        return state().screenFlashing != On && Shape1.visible() == (Shape1.drawMode() == ui::DrawMode::Blackness) &&
+               !FlashDim.visible();
     };
 }
 
@@ -308,7 +315,7 @@ void FrmGame::onKeyDown(int keyCode, int shift) {
     else
         hotKey(keyCode);
 
-    if (!unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(StepMode);
+    if (!unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(ScriptMode::Step);
     if (game_.afterKey) game_.afterKey(keyCode);
 }
 
@@ -356,6 +363,9 @@ void FrmGame::hotKey(int keyCode) {
             break;
         case 'Q':
             if (debug) coordinatesBox();
+            break;
+        case ui::vk::Escape:
+            closeGame(game_);
             break;
         default:
             break;

@@ -100,7 +100,7 @@ void RoomView::draw() {
     if (s.ghostMode == On) {
         for (int n = 1; n <= Cells; ++n) w.Map(n).setTag("0");
     }
-    if (!w.noEntryScript && w.game().runWorldScript) w.game().runWorldScript(EntryMode);
+    if (!w.noEntryScript && w.game().runWorldScript) w.game().runWorldScript(ScriptMode::Entry);
 }
 
 void RoomView::changePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo, WallChange wall) {
@@ -181,12 +181,24 @@ restart:
 void RoomView::flashTick() {
     GameState& s = window_.state();
     ui::Shape& shape = window_.Shape1;
-    if (s.screenFlashing == On) {
-        const double r = s.random.next();
-        shape.setVisible(static_cast<int>(2 * r) + 1 == 1);
-    } else {
-        shape.setVisible(shape.drawMode() == ui::DrawMode::Blackness);
+    ui::Shape& dim = window_.FlashDim;
+    const bool shade = shape.drawMode() == ui::DrawMode::Blackness;
+    if (s.screenFlashing != On) {
+        shape.setVisible(shade);
+        dim.setVisible(false);
+        flashPulseTicks_ = 0;
+        return;
     }
+    // The random draw happens either way, so that the rest of the game sees the same numbers.
+    const bool flashOn = static_cast<int>(2 * s.random.next()) + 1 == 1;
+    if (!window_.game().reduceFlashing) {
+        shape.setVisible(flashOn);
+        return;
+    }
+    // Reduced: the view stays as it is and a dim shade comes and goes every 350 ms.
+    shape.setVisible(shade);
+    constexpr int TicksPerChange = 7;
+    if (flashPulseTicks_++ % TicksPerChange == 0) dim.setVisible(!dim.visible());
 }
 
 }  // namespace vy

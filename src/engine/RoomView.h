@@ -29,6 +29,7 @@ private:
     void checkRoomDrawable() const;
 
     FrmGame& window_;
+    int flashPulseTicks_ = 0;  // flash ticks since the reduced flashing began
 };
 
 }  // namespace vy

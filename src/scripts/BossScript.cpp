@@ -106,6 +106,6 @@ private:
 
 }  // namespace
 
-void BossScript(Game& game, int mode) { Boss(game).run(mode); }
+void BossScript(Game& game, ScriptMode mode) { Boss(game).run(mode); }
 
 }  // namespace vy

@@ -43,6 +43,6 @@ private:
 
 }  // namespace
 
-void DarknessScript(Game& game, int mode) { Darkness(game).run(mode); }
+void DarknessScript(Game& game, ScriptMode mode) { Darkness(game).run(mode); }
 
 }  // namespace vy

@@ -25,6 +25,6 @@ protected:
 
 }  // namespace
 
-void FireScript(Game& game, int mode) { Fire(game).run(mode); }
+void FireScript(Game& game, ScriptMode mode) { Fire(game).run(mode); }
 
 }  // namespace vy

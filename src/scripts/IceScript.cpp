@@ -117,6 +117,6 @@ private:
 
 }  // namespace
 
-void IceScript(Game& game, int mode) { Ice(game).run(mode); }
+void IceScript(Game& game, ScriptMode mode) { Ice(game).run(mode); }
 
 }  // namespace vy

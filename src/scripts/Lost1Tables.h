@@ -13,13 +13,15 @@ namespace vy::lost1 {
 template <int Count>
 constexpr std::array<TileChange, Count> openColumn(int xRoom, int yRoom, int xTile, int fromY) {
     std::array<TileChange, Count> tiles{};
-    for (int k = 0; k < Count; ++k) tiles[static_cast<std::size_t>(k)] = {xRoom, yRoom, xTile, fromY + k, "M", "NO"};
+    for (int k = 0; k < Count; ++k)
+        tiles[static_cast<std::size_t>(k)] = {xRoom, yRoom, xTile, fromY + k, "M", WallChange::Floor};
     return tiles;
 }
 template <int Count>
 constexpr std::array<TileChange, Count> openRow(int xRoom, int yRoom, int fromX, int yTile) {
     std::array<TileChange, Count> tiles{};
-    for (int k = 0; k < Count; ++k) tiles[static_cast<std::size_t>(k)] = {xRoom, yRoom, fromX + k, yTile, "M", "NO"};
+    for (int k = 0; k < Count; ++k)
+        tiles[static_cast<std::size_t>(k)] = {xRoom, yRoom, fromX + k, yTile, "M", WallChange::Floor};
     return tiles;
 }
 
@@ -100,8 +102,8 @@ constexpr std::array secondMazeRules{
 constexpr int DoorRoomX = 1, DoorRoomY = 5;
 constexpr int DoorOpenCell = 83;
 constexpr int DoorShutCell = 50;
-constexpr TileChange doorOpens{1, 5, 7, 4, "D", "NO"};
-constexpr TileChange doorShuts{1, 5, 7, 4, "M", "YES"};
+constexpr TileChange doorOpens{1, 5, 7, 4, "D", WallChange::Floor};
+constexpr TileChange doorShuts{1, 5, 7, 4, "M", WallChange::Wall};
 
 // The combination lock of room (4, 2): its three stones in order, and the stones that start it
 // over. Visiting room (5, 4) wakes it.
@@ -127,28 +129,28 @@ struct TrailMark {
 };
 
 // clang-format off
-constexpr std::array markLights1{TileChange{6, 4, 2, 5, "N", ""}};
-constexpr std::array markLights2{TileChange{6, 4, 5, 4, "N", ""}, TileChange{6, 4, 7, 6, "N", ""}};
-constexpr std::array markLights3{TileChange{6, 4, 10, 5, "N", ""}, TileChange{6, 4, 9, 4, "N", ""},
-                                 TileChange{6, 4, 11, 6, "N", ""}};
-constexpr std::array markLights4{TileChange{1, 3, 1, 4, "N", ""}, TileChange{1, 3, 3, 4, "N", ""},
-                                 TileChange{1, 3, 3, 6, "N", ""}, TileChange{1, 3, 1, 6, "N", ""}};
-constexpr std::array markLights5{TileChange{1, 3, 6, 3, "N", ""}, TileChange{1, 3, 5, 2, "N", ""},
-                                 TileChange{1, 3, 7, 2, "N", ""}, TileChange{1, 3, 7, 4, "N", ""},
-                                 TileChange{1, 3, 5, 4, "N", ""}};
-constexpr std::array markLights6{TileChange{1, 3, 9, 4, "N", ""},  TileChange{1, 3, 10, 4, "N", ""},
-                                 TileChange{1, 3, 11, 4, "N", ""}, TileChange{1, 3, 9, 6, "N", ""},
-                                 TileChange{1, 3, 10, 6, "N", ""}, TileChange{1, 3, 11, 6, "N", ""}};
-constexpr std::array markLights7{TileChange{2, 6, 8, 6, "N", ""}, TileChange{2, 6, 7, 5, "N", ""},
-                                 TileChange{2, 6, 7, 6, "N", ""}, TileChange{2, 6, 7, 7, "N", ""},
-                                 TileChange{2, 6, 9, 5, "N", ""}, TileChange{2, 6, 9, 6, "N", ""},
-                                 TileChange{2, 6, 9, 7, "N", ""}};
-constexpr std::array markLights8{TileChange{3, 6, 8, 5, "N", ""},  TileChange{3, 6, 9, 5, "N", ""},
-                                 TileChange{3, 6, 10, 5, "N", ""}, TileChange{3, 6, 8, 6, "N", ""},
-                                 TileChange{3, 6, 10, 6, "N", ""}, TileChange{3, 6, 8, 7, "N", ""},
-                                 TileChange{3, 6, 9, 7, "N", ""},  TileChange{3, 6, 10, 7, "N", ""}};
+constexpr std::array markLights1{TileChange{6, 4, 2, 5, "N"}};
+constexpr std::array markLights2{TileChange{6, 4, 5, 4, "N"}, TileChange{6, 4, 7, 6, "N"}};
+constexpr std::array markLights3{TileChange{6, 4, 10, 5, "N"}, TileChange{6, 4, 9, 4, "N"},
+                                 TileChange{6, 4, 11, 6, "N"}};
+constexpr std::array markLights4{TileChange{1, 3, 1, 4, "N"}, TileChange{1, 3, 3, 4, "N"},
+                                 TileChange{1, 3, 3, 6, "N"}, TileChange{1, 3, 1, 6, "N"}};
+constexpr std::array markLights5{TileChange{1, 3, 6, 3, "N"}, TileChange{1, 3, 5, 2, "N"},
+                                 TileChange{1, 3, 7, 2, "N"}, TileChange{1, 3, 7, 4, "N"},
+                                 TileChange{1, 3, 5, 4, "N"}};
+constexpr std::array markLights6{TileChange{1, 3, 9, 4, "N"},  TileChange{1, 3, 10, 4, "N"},
+                                 TileChange{1, 3, 11, 4, "N"}, TileChange{1, 3, 9, 6, "N"},
+                                 TileChange{1, 3, 10, 6, "N"}, TileChange{1, 3, 11, 6, "N"}};
+constexpr std::array markLights7{TileChange{2, 6, 8, 6, "N"}, TileChange{2, 6, 7, 5, "N"},
+                                 TileChange{2, 6, 7, 6, "N"}, TileChange{2, 6, 7, 7, "N"},
+                                 TileChange{2, 6, 9, 5, "N"}, TileChange{2, 6, 9, 6, "N"},
+                                 TileChange{2, 6, 9, 7, "N"}};
+constexpr std::array markLights8{TileChange{3, 6, 8, 5, "N"},  TileChange{3, 6, 9, 5, "N"},
+                                 TileChange{3, 6, 10, 5, "N"}, TileChange{3, 6, 8, 6, "N"},
+                                 TileChange{3, 6, 10, 6, "N"}, TileChange{3, 6, 8, 7, "N"},
+                                 TileChange{3, 6, 9, 7, "N"},  TileChange{3, 6, 10, 7, "N"}};
 // The eighth mark breaks the seal in the middle of room (5, 6).
-constexpr std::array sealBroken{TileChange{5, 6, 6, 6, "5", "NO"}};
+constexpr std::array sealBroken{TileChange{5, 6, 6, 6, "5", WallChange::Floor}};
 
 constexpr std::array trail{
     //        room   cell  lights        opens      redrawn
@@ -165,7 +167,7 @@ constexpr std::array trail{
 
 // The Lost Crystal in the middle of room (4, 6); walking against it takes it.
 constexpr int CrystalRoomX = 4, CrystalRoomY = 6, CrystalCell = 61;
-constexpr TileChange crystalTaken{4, 6, 6, 6, "L", "NO"};
+constexpr TileChange crystalTaken{4, 6, 6, 6, "L", WallChange::Floor};
 
 // Where the crystal's way out puts the hero: cell 6 of overworld room (6, 6).
 constexpr int BackCell = 6, BackX = 6, BackY = 6;

@@ -7,7 +7,7 @@ namespace vy::lost2 {
 
 // Walking against the crystal in room (3, 6) takes it (the first time) or tells that it is gone.
 constexpr int CrystalRoomX = 3, CrystalRoomY = 6, CrystalCell = 59;
-constexpr TileChange crystalTaken{3, 6, 4, 6, "B", "NO"};
+constexpr TileChange crystalTaken{3, 6, 4, 6, "B", WallChange::Floor};
 
 // Standing on the ring in room (1, 1) leads out: the overworld is loaded at the arrival from the
 // Darkness world, with its music, and the hero is then moved to room (1, 3).

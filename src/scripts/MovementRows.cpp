@@ -11,7 +11,7 @@ namespace {
 constexpr std::array iceSlides{RoomAt{1, 2}, RoomAt{1, 1}, RoomAt{3, 2}};
 constexpr std::array iceStepDownCells{102, 113};
 
-// The World of the Dead: two haunted rooms where the hero drifts.
+// The World of the Dead: the two rooms of ghostly mist, where the hero drifts on.
 constexpr std::array deadSlides{RoomAt{1, 1}, RoomAt{4, 1}};
 
 }  // namespace

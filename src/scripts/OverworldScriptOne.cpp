@@ -242,7 +242,7 @@ private:
 
 }  // namespace
 
-void OverworldScriptOne(Game& game, int mode) { OverworldOne(game).run(mode); }
+void OverworldScriptOne(Game& game, ScriptMode mode) { OverworldOne(game).run(mode); }
 
 }  // namespace vy
 

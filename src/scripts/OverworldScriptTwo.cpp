@@ -264,14 +264,16 @@ private:
             const GoldOrb& orb = goldOrbs[k];
             if (orbShownAfter(orb) && flag2(orb.taken) == 0) {
                 if (k > 0) clearOrbPlace(goldOrbs[k - 1]);
-                change(orb.xRoom, orb.yRoom, orb.xTile, orb.yTile, "d", "YES");
+                change(orb.xRoom, orb.yRoom, orb.xTile, orb.yTile, "d", WallChange::Wall);
             }
         }
         const GoldOrb& last = goldOrbs.back();
         if (flag2(last.taken) == 1) clearOrbPlace(last);
     }
 
-    void clearOrbPlace(const GoldOrb& orb) { change(orb.xRoom, orb.yRoom, orb.xTile, orb.yTile, "8", "NO"); }
+    void clearOrbPlace(const GoldOrb& orb) {
+        change(orb.xRoom, orb.yRoom, orb.xTile, orb.yTile, "8", WallChange::Floor);
+    }
 
     void tryGoldOrb(const GoldOrb& orb) {
         if (!(room(orb.xRoom, orb.yRoom) && target(orb.target) && orbShownAfter(orb) && flag2(orb.taken) == 0)) return;
@@ -317,7 +319,7 @@ private:
 
 }  // namespace
 
-void OverworldScriptTwo(Game& game, int mode) { OverworldTwo(game).run(mode); }
+void OverworldScriptTwo(Game& game, ScriptMode mode) { OverworldTwo(game).run(mode); }
 
 }  // namespace vy
 

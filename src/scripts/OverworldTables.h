@@ -59,11 +59,11 @@ struct Warp {
 // The passages of room (10, 1).
 // clang-format off
 //                                target  its flag                    key carried                    tiles, in order                                         count  flag set
-inline constexpr Passage passageA{64,     story::flags::PassageAOpen, 0,                             {{10, 1, 9, 6, "G", "NO"},  {10, 1, 8, 6, "G", "NO"}},  2,     FlagSet::BeforeRedraw};
-inline constexpr Passage passageB{28,     story::flags::PassageBOpen, 0,                             {{10, 1, 6, 3, "G", "NO"},  {10, 1, 6, 4, "G", "NO"}},  2,     FlagSet::BeforeRedraw};
-inline constexpr Passage passageC{58,     story::flags::PassageCOpen, 0,                             {{10, 1, 3, 6, "G", "NO"},  {10, 1, 4, 6, "G", "NO"}},  2,     FlagSet::BeforeRedraw};
-inline constexpr Passage passageD{94,     story::flags::PassageDOpen, 0,                             {{10, 1, 6, 9, "G", "NO"},  {10, 1, 6, 8, "G", "NO"}},  2,     FlagSet::AfterRedraw};
-inline constexpr Passage passageE{100,    story::flags::PassageEOpen, story::flags2::CarriesWallKey, {{10, 1, 1, 10, "G", "NO"}, {}},                        1,     FlagSet::AfterRedraw};
+inline constexpr Passage passageA{64,     story::flags::PassageAOpen, 0,                             {{10, 1, 9, 6, "G", WallChange::Floor},  {10, 1, 8, 6, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageB{28,     story::flags::PassageBOpen, 0,                             {{10, 1, 6, 3, "G", WallChange::Floor},  {10, 1, 6, 4, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageC{58,     story::flags::PassageCOpen, 0,                             {{10, 1, 3, 6, "G", WallChange::Floor},  {10, 1, 4, 6, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageD{94,     story::flags::PassageDOpen, 0,                             {{10, 1, 6, 9, "G", WallChange::Floor},  {10, 1, 6, 8, "G", WallChange::Floor}},  2,     FlagSet::AfterRedraw};
+inline constexpr Passage passageE{100,    story::flags::PassageEOpen, story::flags2::CarriesWallKey, {{10, 1, 1, 10, "G", WallChange::Floor}, {}},                        1,     FlagSet::AfterRedraw};
 // clang-format on
 
 // --- Music. ---
@@ -92,66 +92,74 @@ inline constexpr std::array musicGroups{
 
 // The sorcerer's trap closes the exit of room (6, 7).
 inline constexpr std::array trapWalls{
-    TileChange{6, 7, 11, 8, "J", "YES"},
-    TileChange{6, 7, 11, 9, "J", "YES"},
-    TileChange{6, 7, 11, 10, "J", "YES"},
+    TileChange{6, 7, 11, 8, "J", WallChange::Wall},
+    TileChange{6, 7, 11, 9, "J", WallChange::Wall},
+    TileChange{6, 7, 11, 10, "J", WallChange::Wall},
 };
 
 // The leaf opens the east side of room (8, 8).
 inline constexpr std::array eastSide{
-    TileChange{8, 8, 11, 5, "8", "NO"},
-    TileChange{8, 8, 11, 6, "8", "NO"},
+    TileChange{8, 8, 11, 5, "8", WallChange::Floor},
+    TileChange{8, 8, 11, 6, "8", WallChange::Floor},
 };
 
 // The switch of room (9, 3) and the doors it moves in room (8, 3).
 inline constexpr std::array switchChanges{
-    TileChange{9, 3, 8, 2, "U", ""},     TileChange{9, 3, 1, 4, "H", "NO"}, TileChange{8, 3, 11, 4, "H", "NO"},
-    TileChange{8, 3, 10, 4, "I", "YES"}, TileChange{8, 3, 5, 4, "H", "NO"}, TileChange{8, 3, 4, 4, "I", "YES"},
+    TileChange{9, 3, 8, 2, "U"},
+    TileChange{9, 3, 1, 4, "H", WallChange::Floor},
+    TileChange{8, 3, 11, 4, "H", WallChange::Floor},
+    TileChange{8, 3, 10, 4, "I", WallChange::Wall},
+    TileChange{8, 3, 5, 4, "H", WallChange::Floor},
+    TileChange{8, 3, 4, 4, "I", WallChange::Wall},
 };
 
 // The path below the skull of room (2, 2).
 inline constexpr std::array skullPath{
-    TileChange{2, 2, 6, 10, "X", "NO"},
-    TileChange{2, 2, 6, 11, "X", "NO"},
+    TileChange{2, 2, 6, 10, "X", WallChange::Floor},
+    TileChange{2, 2, 6, 11, "X", WallChange::Floor},
 };
 
 // The straight run's reward: the west edge of room (8, 3) opens (cut-scene 4).
 inline constexpr std::array straightRunDoors{
-    TileChange{8, 3, 1, 2, "H", "NO"}, TileChange{8, 3, 1, 3, "H", "NO"}, TileChange{8, 3, 1, 4, "H", "NO"},
-    TileChange{8, 3, 1, 5, "H", "NO"}, TileChange{8, 3, 1, 6, "H", "NO"}, TileChange{8, 3, 1, 7, "H", "NO"},
-    TileChange{8, 3, 1, 8, "H", "NO"}, TileChange{8, 3, 1, 9, "H", "NO"}, TileChange{8, 3, 1, 10, "H", "NO"},
+    TileChange{8, 3, 1, 2, "H", WallChange::Floor},  TileChange{8, 3, 1, 3, "H", WallChange::Floor},
+    TileChange{8, 3, 1, 4, "H", WallChange::Floor},  TileChange{8, 3, 1, 5, "H", WallChange::Floor},
+    TileChange{8, 3, 1, 6, "H", WallChange::Floor},  TileChange{8, 3, 1, 7, "H", WallChange::Floor},
+    TileChange{8, 3, 1, 8, "H", WallChange::Floor},  TileChange{8, 3, 1, 9, "H", WallChange::Floor},
+    TileChange{8, 3, 1, 10, "H", WallChange::Floor},
 };
 
 // The straight run's switch in room (8, 8), pressed (armed) and let go again (disarmed).
-inline constexpr TileChange straightRunArmed{8, 8, 4, 5, "U", ""};
-inline constexpr TileChange straightRunDisarmed{8, 8, 4, 5, "V", ""};
+inline constexpr TileChange straightRunArmed{8, 8, 4, 5, "U"};
+inline constexpr TileChange straightRunDisarmed{8, 8, 4, 5, "V"};
 
 // Vuveda's rescue in room (7, 3): the laser fires at her cage (cut-scene 5) and leaves it open.
-inline constexpr std::array vuvedaLaserFires{TileChange{7, 3, 2, 7, "V", ""}};
-inline constexpr std::array vuvedaCageOpens{TileChange{7, 3, 2, 2, "S", ""}};
-inline constexpr std::array vuvedaFree{TileChange{7, 3, 2, 2, "3", ""}, TileChange{7, 3, 2, 7, "V", ""}};
+inline constexpr std::array vuvedaLaserFires{TileChange{7, 3, 2, 7, "V"}};
+inline constexpr std::array vuvedaCageOpens{TileChange{7, 3, 2, 2, "S"}};
+inline constexpr std::array vuvedaFree{TileChange{7, 3, 2, 2, "3"}, TileChange{7, 3, 2, 7, "V"}};
 
 // With the Water Token the bridge of room (9, 3) is laid.
-inline constexpr std::array waterTokenBridge{TileChange{9, 3, 10, 7, "P", "NO"}, TileChange{9, 3, 11, 7, "P", "NO"}};
+inline constexpr std::array waterTokenBridge{TileChange{9, 3, 10, 7, "P", WallChange::Floor},
+                                             TileChange{9, 3, 11, 7, "P", WallChange::Floor}};
 
 // With the Water Crystal: Vuveda's sign stands in room (10, 4) and her ruins in room (7, 3) open.
-inline constexpr std::array vuvedasSignStands{TileChange{10, 4, 7, 10, "B", "YES"}};
+inline constexpr std::array vuvedasSignStands{TileChange{10, 4, 7, 10, "B", WallChange::Wall}};
 inline constexpr std::array ruinsOpen{
-    TileChange{7, 3, 2, 2, "H", "NO"},
-    TileChange{7, 3, 3, 2, "H", "NO"},
-    TileChange{7, 3, 2, 3, "H", "NO"},
-    TileChange{7, 3, 3, 3, "H", "NO"},
+    TileChange{7, 3, 2, 2, "H", WallChange::Floor},
+    TileChange{7, 3, 3, 2, "H", WallChange::Floor},
+    TileChange{7, 3, 2, 3, "H", WallChange::Floor},
+    TileChange{7, 3, 3, 3, "H", WallChange::Floor},
 };
 
 // With both halves of the Lava Token the lava of room (10, 7) can be crossed.
-inline constexpr std::array lavaCrossing{TileChange{10, 7, 8, 8, "", "NO"}, TileChange{10, 7, 8, 7, "", "NO"}};
+inline constexpr std::array lavaCrossing{TileChange{10, 7, 8, 8, "", WallChange::Floor},
+                                         TileChange{10, 7, 8, 7, "", WallChange::Floor}};
 
 // Seven crystals clear the rock before the mountain in room (2, 9).
-inline constexpr std::array mountainOpens{TileChange{2, 9, 1, 9, "4", "NO"}};
+inline constexpr std::array mountainOpens{TileChange{2, 9, 1, 9, "4", WallChange::Floor}};
 
 // The skull's eyes of room (2, 2), filled.
-inline constexpr TileChange turboEyeFilled{2, 2, 6, 5, "f", ""};
-inline constexpr TileChange lostEyeFilled{2, 2, 4, 5, "e", ""};
+inline constexpr TileChange turboEyeFilled{2, 2, 6, 5, "f"};
+inline constexpr TileChange lostEyeFilled{2, 2, 4, 5, "e"};
 
 // --- The crystal sockets of room (6, 6). ---
 
@@ -165,14 +173,14 @@ struct Socket {
 
 // clang-format off
 //                             crystal          also needs            target  the socket shows the crystal   filled
-inline constexpr Socket waterSocket   {WaterCrystal,    0,                    81,     {6, 6, 4, 8,  "T", ""},        WaterSocket};
-inline constexpr Socket electricSocket{ElectricCrystal, ElectricCrystalTaken, 72,     {6, 6, 6, 7,  "W", ""},        ElectricSocket};
-inline constexpr Socket iceSocket     {IceCrystal,      IceCrystalTaken,      85,     {6, 6, 8, 8,  "[", ""},        IceSocket};
-inline constexpr Socket fireSocket    {FireCrystal,     0,                    76,     {6, 6, 10, 7, "]", ""},        FireSocket};
-inline constexpr Socket skySocket     {SkyCrystal,      0,                    48,     {6, 6, 4, 5,  "^", ""},        SkySocket};
-inline constexpr Socket deadSocket    {DeathCrystal,    0,                    39,     {6, 6, 6, 4,  "_", ""},        DeadSocket};
-inline constexpr Socket stormSocket   {StormCrystal,    0,                    52,     {6, 6, 8, 5,  "`", ""},        StormSocket};
-inline constexpr Socket shadowSocket  {ShadowCrystal,   0,                    43,     {6, 6, 10, 4, "c", ""},        ShadowSocket};
+inline constexpr Socket waterSocket   {WaterCrystal,    0,                    81,     {6, 6, 4, 8,  "T"},        WaterSocket};
+inline constexpr Socket electricSocket{ElectricCrystal, ElectricCrystalTaken, 72,     {6, 6, 6, 7,  "W"},        ElectricSocket};
+inline constexpr Socket iceSocket     {IceCrystal,      IceCrystalTaken,      85,     {6, 6, 8, 8,  "["},        IceSocket};
+inline constexpr Socket fireSocket    {FireCrystal,     0,                    76,     {6, 6, 10, 7, "]"},        FireSocket};
+inline constexpr Socket skySocket     {SkyCrystal,      0,                    48,     {6, 6, 4, 5,  "^"},        SkySocket};
+inline constexpr Socket deadSocket    {DeathCrystal,    0,                    39,     {6, 6, 6, 4,  "_"},        DeadSocket};
+inline constexpr Socket stormSocket   {StormCrystal,    0,                    52,     {6, 6, 8, 5,  "`"},        StormSocket};
+inline constexpr Socket shadowSocket  {ShadowCrystal,   0,                    43,     {6, 6, 10, 4, "c"},        ShadowSocket};
 // clang-format on
 
 inline constexpr std::array sockets{waterSocket, electricSocket, iceSocket,   fireSocket,
@@ -201,9 +209,13 @@ inline constexpr WorldFiles worldOfElectricity{"VyElectric.bgx", "VyElectric.bbi
 
 // Wire A of the World of Electricity, made again in its room (5, 1) right after that world is loaded.
 inline constexpr std::array wireA{
-    TileChange{5, 1, 6, 7, "8", ""},   TileChange{5, 1, 5, 7, "8", ""}, TileChange{5, 1, 4, 7, "8", ""},
-    TileChange{5, 1, 3, 7, "8", ""},   TileChange{5, 1, 2, 7, "8", ""}, TileChange{5, 1, 1, 6, "1", "NO"},
-    TileChange{5, 1, 1, 5, "1", "NO"},
+    TileChange{5, 1, 6, 7, "8"},
+    TileChange{5, 1, 5, 7, "8"},
+    TileChange{5, 1, 4, 7, "8"},
+    TileChange{5, 1, 3, 7, "8"},
+    TileChange{5, 1, 2, 7, "8"},
+    TileChange{5, 1, 1, 6, "1", WallChange::Floor},
+    TileChange{5, 1, 1, 5, "1", WallChange::Floor},
 };
 
 inline constexpr const char* VuvedasSign =
@@ -223,7 +235,7 @@ struct Gate {
     int opened;  // Flags position
 };
 
-constexpr TileChange gateFloor(int xTile, int yTile) { return {6, 6, xTile, yTile, "8", "NO"}; }
+constexpr TileChange gateFloor(int xTile, int yTile) { return {6, 6, xTile, yTile, "8", WallChange::Floor}; }
 
 inline constexpr Gate gateOfTwo{
     56,
@@ -255,14 +267,14 @@ struct DisplayPlace {
 // clang-format off
 inline constexpr std::array crystalDisplay{
     //           second crystal         its place and code
-    DisplayPlace{WaterSecondCrystal,    {6, 4, 2, 3,  "T", ""}},
-    DisplayPlace{ElectricSecondCrystal, {6, 4, 2, 5,  "W", ""}},
-    DisplayPlace{IceSecondCrystal,      {6, 4, 2, 7,  "[", ""}},
-    DisplayPlace{FireSecondCrystal,     {6, 4, 2, 9,  "]", ""}},
-    DisplayPlace{SkySecondCrystal,      {6, 4, 10, 3, "^", ""}},
-    DisplayPlace{DeadSecondCrystal,     {6, 4, 10, 5, "_", ""}},
-    DisplayPlace{StormSecondCrystal,    {6, 4, 10, 7, "`", ""}},
-    DisplayPlace{ShadowSecondCrystal,   {6, 4, 10, 9, "c", ""}},
+    DisplayPlace{WaterSecondCrystal,    {6, 4, 2, 3,  "T"}},
+    DisplayPlace{ElectricSecondCrystal, {6, 4, 2, 5,  "W"}},
+    DisplayPlace{IceSecondCrystal,      {6, 4, 2, 7,  "["}},
+    DisplayPlace{FireSecondCrystal,     {6, 4, 2, 9,  "]"}},
+    DisplayPlace{SkySecondCrystal,      {6, 4, 10, 3, "^"}},
+    DisplayPlace{DeadSecondCrystal,     {6, 4, 10, 5, "_"}},
+    DisplayPlace{StormSecondCrystal,    {6, 4, 10, 7, "`"}},
+    DisplayPlace{ShadowSecondCrystal,   {6, 4, 10, 9, "c"}},
 };
 // clang-format on
 
@@ -366,47 +378,52 @@ inline constexpr std::array entrances{
 
 // Zuza's cage once it is open; the laser switch shows it has fired.
 inline constexpr std::array zuzaFree{
-    TileChange{7, 2, 9, 9, "U", ""},   TileChange{7, 2, 6, 3, "Y", "YES"}, TileChange{7, 2, 6, 2, "H", "NO"},
-    TileChange{7, 2, 5, 2, "H", "NO"}, TileChange{7, 2, 5, 3, "8", "NO"},
+    TileChange{7, 2, 9, 9, "U"},
+    TileChange{7, 2, 6, 3, "Y", WallChange::Wall},
+    TileChange{7, 2, 6, 2, "H", WallChange::Floor},
+    TileChange{7, 2, 5, 2, "H", WallChange::Floor},
+    TileChange{7, 2, 5, 3, "8", WallChange::Floor},
 };
 
 // The Sky Crystal clears the rubble of room (3, 4).
-inline constexpr std::array rubbleCleared{TileChange{3, 4, 3, 11, "8", "NO"}};
+inline constexpr std::array rubbleCleared{TileChange{3, 4, 3, 11, "8", WallChange::Floor}};
 // The Bend Block set into the laser's path in room (7, 2), and its place in room (8, 10) once taken.
-inline constexpr TileChange bendBlockSetIn{7, 2, 5, 6, "\\", ""};
-inline constexpr TileChange bendBlockTaken{8, 10, 8, 3, "8", "NO"};
+inline constexpr TileChange bendBlockSetIn{7, 2, 5, 6, "\\"};
+inline constexpr TileChange bendBlockTaken{8, 10, 8, 3, "8", WallChange::Floor};
 // The fourth gold orb's place, once taken, stays open.
-inline constexpr TileChange fourthOrbTaken{6, 2, 2, 2, "8", "NO"};
+inline constexpr TileChange fourthOrbTaken{6, 2, 2, 2, "8", WallChange::Floor};
 // The eight second crystals open the crystal display's doors in room (6, 4).
-inline constexpr std::array displayDoorsOpen{TileChange{6, 4, 6, 7, "5", "NO"}, TileChange{6, 4, 6, 3, "5", "NO"}};
+inline constexpr std::array displayDoorsOpen{TileChange{6, 4, 6, 7, "5", WallChange::Floor},
+                                             TileChange{6, 4, 6, 3, "5", WallChange::Floor}};
 // Vuveda's stall in room (10, 8) once the Electric Crystal and the Water Token are taken.
-inline constexpr std::array vuvedasStall{TileChange{10, 8, 8, 2, "B", "YES"}};
+inline constexpr std::array vuvedasStall{TileChange{10, 8, 8, 2, "B", WallChange::Wall}};
 // With the Fire Crystal Zuza has gone to the vine of room (7, 6) and left his cell open.
-inline constexpr std::array zuzaAtTheVine{TileChange{7, 6, 9, 6, "Y", "YES"}, TileChange{7, 2, 6, 3, "8", "NO"}};
+inline constexpr std::array zuzaAtTheVine{TileChange{7, 6, 9, 6, "Y", WallChange::Wall},
+                                          TileChange{7, 2, 6, 3, "8", WallChange::Floor}};
 // The picture puzzle solved: the gate of room (5, 10) opens.
-inline constexpr std::array puzzleGateOpens{TileChange{5, 10, 11, 6, "8", "NO"}};
+inline constexpr std::array puzzleGateOpens{TileChange{5, 10, 11, 6, "8", WallChange::Floor}};
 // The Turbo level's door in room (1, 3).
-inline constexpr std::array turboDoorOpens{TileChange{1, 3, 5, 7, "7", "NO"}};
+inline constexpr std::array turboDoorOpens{TileChange{1, 3, 5, 7, "7", WallChange::Floor}};
 
 // The laser of room (7, 2) at Zuza's cage: it fires (cut-scenes 13 and 14) and, without the Bend
 // Block, misses.
-inline constexpr std::array zuzaLaserFires{TileChange{7, 2, 9, 9, "V", ""}};
-inline constexpr std::array zuzaLaserMisses{TileChange{7, 2, 9, 9, "U", ""}};
+inline constexpr std::array zuzaLaserFires{TileChange{7, 2, 9, 9, "V"}};
+inline constexpr std::array zuzaLaserMisses{TileChange{7, 2, 9, 9, "U"}};
 
 // A game loaded in the bomb shelter, room (9, 10), with the eight second crystals and without the
 // Lost Crystal: its walls close and a way opens in its north wall.
 inline constexpr std::array shelterTrick{
-    TileChange{9, 10, 11, 4, "J", "YES"},
-    TileChange{9, 10, 11, 10, "J", "YES"},
-    TileChange{9, 10, 6, 1, "G", "NO"},
+    TileChange{9, 10, 11, 4, "J", WallChange::Wall},
+    TileChange{9, 10, 11, 10, "J", WallChange::Wall},
+    TileChange{9, 10, 6, 1, "G", WallChange::Floor},
 };
 
 // The RED SWORD's place in room (2, 3) once it is taken.
 inline constexpr std::array swordTaken{
-    TileChange{2, 3, 3, 9, "4", "NO"},
-    TileChange{2, 3, 2, 9, "4", "NO"},
-    TileChange{2, 3, 2, 10, "4", "NO"},
-    TileChange{2, 3, 3, 10, "4", "NO"},
+    TileChange{2, 3, 3, 9, "4", WallChange::Floor},
+    TileChange{2, 3, 2, 9, "4", WallChange::Floor},
+    TileChange{2, 3, 2, 10, "4", WallChange::Floor},
+    TileChange{2, 3, 3, 10, "4", WallChange::Floor},
 };
 
 // --- Conversations. ---

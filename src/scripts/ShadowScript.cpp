@@ -78,6 +78,6 @@ private:
 
 }  // namespace
 
-void ShadowScript(Game& game, int mode) { Shadow(game).run(mode); }
+void ShadowScript(Game& game, ScriptMode mode) { Shadow(game).run(mode); }
 
 }  // namespace vy

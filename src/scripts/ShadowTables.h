@@ -23,9 +23,9 @@ inline constexpr Spot ExitSpot{3, 5, 105};          // the silver ring of the en
 
 // Tile changes of the story.
 // clang-format off
-inline constexpr TileChange CrystalCleared      {5, 1,     5, 6,  "3", "NO"};  // the crystal's place turns to floor
-inline constexpr TileChange SecondCrystalCleared{5, 2,     6, 6,  "3", "NO"};  // likewise in the shrine
-inline constexpr TileChange HiddenWayOpen       {1, 3,     11, 6, "",  "NO"};  // the east wall of the cold hall lets the hero through, looking as it did
+inline constexpr TileChange CrystalCleared      {5, 1,     5, 6,  "3", WallChange::Floor};  // the crystal's place turns to floor
+inline constexpr TileChange SecondCrystalCleared{5, 2,     6, 6,  "3", WallChange::Floor};  // likewise in the shrine
+inline constexpr TileChange HiddenWayOpen       {1, 3,     11, 6, "",  WallChange::Floor};  // the east wall of the cold hall lets the hero through, looking as it did
 // clang-format on
 
 // Where both ways out put the hero: the door of overworld room (4, 1).

@@ -115,6 +115,6 @@ private:
 
 }  // namespace
 
-void SkyScript(Game& game, int mode) { Sky(game).run(mode); }
+void SkyScript(Game& game, ScriptMode mode) { Sky(game).run(mode); }
 
 }  // namespace vy

@@ -71,6 +71,6 @@ private:
 
 }  // namespace
 
-void StormScript(Game& game, int mode) { Storm(game).run(mode); }
+void StormScript(Game& game, ScriptMode mode) { Storm(game).run(mode); }
 
 }  // namespace vy

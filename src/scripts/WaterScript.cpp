@@ -132,6 +132,6 @@ private:
 
 }  // namespace
 
-void WaterScript(Game& game, int mode) { Water(game).run(mode); }
+void WaterScript(Game& game, ScriptMode mode) { Water(game).run(mode); }
 
 }  // namespace vy

@@ -11,15 +11,15 @@ namespace vy::water {
 
 // clang-format off
 //                                         room    tile    code  wall
-constexpr TileChange blackKeyTaken        {1, 2,   5, 4,   "C",  ""};    // the pedestal stands empty
-constexpr TileChange doorOpened           {4, 5,   11, 6,  "2",  "NO"};  // the black door of room (4, 5)
-constexpr TileChange firstObjectTaken     {5, 5,   6, 2,   "5",  "NO"};  // shallows where it lay
-constexpr TileChange secondObjectTaken    {3, 2,   9, 7,   "5",  "NO"};
-constexpr TileChange crystalTaken         {1, 1,   6, 7,   "6",  "NO"};  // the empty dais
-constexpr TileChange magicWaterShown      {4, 2,   1, 7,   "D",  ""};    // the spring shines gold
-constexpr TileChange magicWaterTaken      {4, 2,   1, 7,   "3",  ""};    // plain water again
-constexpr TileChange hiddenPassage        {5, 5,   9, 7,   "",   "NO"};  // looks like rock; the Lens shows it
-constexpr TileChange secondCrystalTaken   {3, 3,   6, 6,   "6",  "NO"};
+constexpr TileChange blackKeyTaken        {1, 2,   5, 4,   "C"};    // the pedestal stands empty
+constexpr TileChange doorOpened           {4, 5,   11, 6,  "2",  WallChange::Floor};  // the black door of room (4, 5)
+constexpr TileChange firstObjectTaken     {5, 5,   6, 2,   "5",  WallChange::Floor};  // shallows where it lay
+constexpr TileChange secondObjectTaken    {3, 2,   9, 7,   "5",  WallChange::Floor};
+constexpr TileChange crystalTaken         {1, 1,   6, 7,   "6",  WallChange::Floor};  // the empty dais
+constexpr TileChange magicWaterShown      {4, 2,   1, 7,   "D"};    // the spring shines gold
+constexpr TileChange magicWaterTaken      {4, 2,   1, 7,   "3"};    // plain water again
+constexpr TileChange hiddenPassage        {5, 5,   9, 7,   "",   WallChange::Floor};  // looks like rock; the Lens shows it
+constexpr TileChange secondCrystalTaken   {3, 3,   6, 6,   "6",  WallChange::Floor};
 // clang-format on
 
 // A river bed that a strange object fills: one change per tile, tile columns outer, rows inner.
@@ -28,7 +28,7 @@ constexpr std::array<TileChange, Count> riverBed(int xRoom, int yRoom, int fromX
     std::array<TileChange, Count> changes{};
     std::size_t k = 0;
     for (int x = fromX; x <= toX; ++x) {
-        for (int y = fromY; y <= toY; ++y) changes.at(k++) = TileChange{xRoom, yRoom, x, y, "5", "NO"};
+        for (int y = fromY; y <= toY; ++y) changes.at(k++) = TileChange{xRoom, yRoom, x, y, "5", WallChange::Floor};
     }
     return changes;
 }
@@ -37,7 +37,7 @@ constexpr std::array<TileChange, Count> riverBed(int xRoom, int yRoom, int fromX
 // into the north of room (2, 5).
 constexpr std::array<TileChange, 36> firstRiver = [] {
     std::array<TileChange, 36> changes = riverBed<36>(3, 5, 2, 8, 2, 6);
-    changes.back() = TileChange{3, 5, 1, 3, "5", "NO"};
+    changes.back() = TileChange{3, 5, 1, 3, "5", WallChange::Floor};
     return changes;
 }();
 

@@ -4,7 +4,7 @@
 // (runs after every key and reacts to where the hero is and what he walked into):
 //
 //     void entry() override {
-//         if (flag(TrapSprung) == 1) change(6, 7, 11, 8, "J", "YES");
+//         if (flag(TrapSprung) == 1) change(6, 7, 11, 8, "J", WallChange::Wall);
 //     }
 //     void step() override {
 //         if (on(6, 7, 61) && flag(TrapSprung) == 0) { scene(1); setFlag(TrapSprung); }
@@ -30,8 +30,7 @@ public:
     WorldScript(const WorldScript&) = delete;
     WorldScript& operator=(const WorldScript&) = delete;
 
-    // Mode -1 (any value but 0) runs the entry half, 0 the step half.
-    void run(int mode);
+    void run(ScriptMode mode);
 
 protected:
     virtual void entry() {}
@@ -63,9 +62,9 @@ protected:
     void gain(const std::string& item);
 
     // --- Tiles. ---
-    // ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall): wall "YES", "NO" or {} to keep it.
-    void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, const std::string& wall = {});
-    void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, WallChange wall);
+    // ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall); an empty code keeps the picture.
+    void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code,
+                WallChange wall = WallChange::Keep);
     void change(const TileChange& c) { window().ChangePicture(c); }
     // Each change of a table in turn.
     void apply(std::span<const TileChange> changes) {

@@ -224,7 +224,13 @@ void Application::dispatch(const platform::Event& event) {
             dispatchClick(event);
             break;
         case platform::EventKind::QuitRequested:
-            endProgram(0);
+            trace_.event("input", {{"kind", std::string("close")}});
+            if (onCloseRequested) {
+                onCloseRequested();
+            } else {
+                endProgram(0);
+            }
+            break;
         case platform::EventKind::Expose:
             presentAll();
             break;

@@ -63,6 +63,9 @@ public:
 
     // Called when the headless input script has run out: the runner writes its dump and ends.
     std::function<void()> onScriptEnded;
+    // The player asked to close the game (the window's close button, Alt+F4); without a handler the
+    // program ends at once.
+    std::function<void()> onCloseRequested;
 
     // For forms and timers.
     void registerForm(Form* form);

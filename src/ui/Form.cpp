@@ -209,10 +209,11 @@ void Form::deliverKeyDown(int keyCode, int shift, bool repeat) {
         onKeyDown(keyCode, shift);
         if (!loaded_ || !visible_ || !enabled_) return;
     }
-    if (keyCode == vk::Enter) {
+    if (keyCode == vk::Enter || keyCode == vk::Escape) {
         for (Control* control : controls_) {
             auto* button = dynamic_cast<Button*>(control);
-            if (button && button->isDefault && pressable(button)) {
+            const bool chosen = keyCode == vk::Enter ? button && button->isDefault : button && button->isCancel;
+            if (chosen && pressable(button)) {
                 if (button->onClick) button->onClick();
                 return;
             }

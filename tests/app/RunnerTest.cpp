@@ -143,6 +143,33 @@ TEST_F(RunnerTest, AScriptThatEndsInsideAModalBoxDumpsTheBoxAsItStands) {
     EXPECT_TRUE(has(result.dump, "\"time\":100"));
 }
 
+// Closing while a game is in play asks first; No goes on playing, Yes ends the run. The title menu
+// closes at once.
+TEST_F(RunnerTest, ClosingAsksWhileAGameIsInPlay) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* start;
+        bool asked;
+        bool ended;  // before the script ran out: the last command never ran
+    } cases[] = {
+        {"close button, No", "close\nclick MessageBox.No\nkey Right\n", "--start game", true, false},
+        {"close button, Yes", "close\nclick MessageBox.Yes\nkey Right\n", "--start game", true, true},
+        {"Escape, Enter is Yes", "key Escape\nkey Enter\nkey Right\n", "--start game", true, true},
+        {"Escape, Escape is No", "key Escape\nkey Escape\nkey Right\n", "--start game", true, false},
+        {"title menu", "close\nkey Right\n", "--start title", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult result = run(c.script, c.start);
+        ASSERT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(has(result.trace, "\"event\":\"msgbox\",\"text\":\"Quit? Progress since your last save is lost.\""),
+                  c.asked)
+            << result.trace;
+        EXPECT_EQ(has(result.trace, "\"key\":39"), !c.ended) << result.trace;
+    }
+}
+
 // Golden runs: the trace and dump of a script on the tiny world, compared whole. After a deliberate
 // change of the game's behaviour, VY_UPDATE_GOLDEN=1 writes the new expectations.
 TEST_F(RunnerTest, GoldenRunsGiveTheirRecordedTraceAndDump) {

@@ -68,5 +68,32 @@ TEST(ScreenFlashing, FlickersAtRandomOrStaysBlackedOut) {
     EXPECT_TRUE(frm.Shape1.visible());
 }
 
+// With the flashing reduced the view never inverts: a dim shade changes at most 3 times a second,
+// and the random numbers are drawn as without the setting.
+TEST(ScreenFlashing, ReducedItIsADimPulseOfAtMostThreeChangesASecond) {
+    EngineRig rig;
+    rig.game.reduceFlashing = true;
+    rig.start();
+    FrmGame& frm = rig.frm;
+    Random reference = rig.state.random;
+    int changes = 0;
+    bool dimmed = frm.FlashDim.visible();
+    const int ticksInThreeSeconds = 3000 / frm.Timer3.interval();
+    for (int tick = 0; tick < ticksInThreeSeconds; ++tick) {
+        frm.Timer3.onTick();
+        reference.next();
+        EXPECT_FALSE(frm.Shape1.visible()) << tick;
+        changes += frm.FlashDim.visible() != dimmed;
+        dimmed = frm.FlashDim.visible();
+    }
+    EXPECT_GE(changes, 6);
+    EXPECT_LE(changes, 9);
+    EXPECT_EQ(rig.state.random.next(), reference.next());
+
+    rig.state.screenFlashing = Off;
+    frm.Timer3.onTick();
+    EXPECT_FALSE(frm.FlashDim.visible());
+}
+
 }  // namespace
 }  // namespace vy::test

@@ -10,11 +10,12 @@ std::vector<std::string>& calls() {
     static std::vector<std::string> list;
     return list;
 }
-void record(const char* name, int mode) { calls().push_back(std::string(name) + (mode != 0 ? " entry" : " step")); }
-void first(Game&, int mode) { record("first", mode); }
-void second(Game&, int mode) { record("second", mode); }
-void other(Game&, int mode) { record("other", mode); }
-void stepsOnly(Game&, int mode) { record("steps only", mode); }
+const char* nameOf(ScriptMode mode) { return mode == ScriptMode::Entry ? "entry" : "step"; }
+void record(const char* name, ScriptMode mode) { calls().push_back(std::string(name) + " " + nameOf(mode)); }
+void first(Game&, ScriptMode mode) { record("first", mode); }
+void second(Game&, ScriptMode mode) { record("second", mode); }
+void other(Game&, ScriptMode mode) { record("other", mode); }
+void stepsOnly(Game&, ScriptMode mode) { record("steps only", mode); }
 
 constexpr WorldScriptRow table[] = {
     {"DARKNESS", first, second, true},
@@ -30,13 +31,13 @@ TEST(RunWorldScript, RunsTheFirstMatchingWorldInEitherMode) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"Darkness", On, EntryMode, {"first entry", "second entry"}},
-        {"DARKNESS", On, StepMode, {"first step", "second step"}},
-        {"VYLOST2", On, EntryMode, {}},
-        {"VyLost2", On, StepMode, {"steps only step"}},
-        {"VYNOWHERE", On, StepMode, {}},
-        {"DARKNESS", Off, EntryMode, {}},
-        {"DARKNESS", Off, StepMode, {}},
+        {"Darkness", On, ScriptMode::Entry, {"first entry", "second entry"}},
+        {"DARKNESS", On, ScriptMode::Step, {"first step", "second step"}},
+        {"VYLOST2", On, ScriptMode::Entry, {}},
+        {"VyLost2", On, ScriptMode::Step, {"steps only step"}},
+        {"VYNOWHERE", On, ScriptMode::Step, {}},
+        {"DARKNESS", Off, ScriptMode::Entry, {}},
+        {"DARKNESS", Off, ScriptMode::Step, {}},
     };
     for (const Case& c : cases) {
         EngineRig rig;
@@ -44,7 +45,7 @@ TEST(RunWorldScript, RunsTheFirstMatchingWorldInEitherMode) {
         rig.state.triggersOn = c.triggers;
         calls().clear();
         RunWorldScript(rig.game, c.mode, table);
-        EXPECT_EQ(calls(), c.expected) << c.world << " " << c.mode;
+        EXPECT_EQ(calls(), c.expected) << c.world << " " << nameOf(c.mode);
     }
 }
 

@@ -31,7 +31,7 @@ namespace vy::test {
 
 // The place of a script run: its mode and where the hero stood.
 struct ScriptRun {
-    int mode;
+    ScriptMode mode;
     int x, y, index;
 };
 
@@ -87,7 +87,7 @@ struct EngineRig {
         game.inventoryForm = &inventory;
         wireTransmission(game, transmission);
         wireWorldScripts(game);
-        game.runWorldScript = [this](int mode) {
+        game.runWorldScript = [this](ScriptMode mode) {
             scriptRuns.push_back({mode, state.mapPosX, state.mapPosY, state.index});
         };
     }
@@ -117,7 +117,7 @@ struct EngineRig {
 
     int stepRuns() const {
         int n = 0;
-        for (const ScriptRun& run : scriptRuns) n += run.mode == 0;
+        for (const ScriptRun& run : scriptRuns) n += run.mode == ScriptMode::Step;
         return n;
     }
     int entryRuns() const { return static_cast<int>(scriptRuns.size()) - stepRuns(); }

@@ -143,8 +143,8 @@ TEST(RedrawKey, RunsTheEntryHalfThenTheStepHalf) {
     rig.scriptRuns.clear();
     rig.press(ui::vk::Enter);
     ASSERT_EQ(rig.scriptRuns.size(), 2u);
-    EXPECT_EQ(rig.scriptRuns[0].mode, On);
-    EXPECT_EQ(rig.scriptRuns[1].mode, Off);
+    EXPECT_EQ(rig.scriptRuns[0].mode, ScriptMode::Entry);
+    EXPECT_EQ(rig.scriptRuns[1].mode, ScriptMode::Step);
 }
 
 TEST(NorthRunCheck, SidewaysKeysDisarmTheRunInItsRooms) {

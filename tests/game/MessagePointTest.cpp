@@ -66,7 +66,7 @@ TEST(ChangePicture, RewritesTheWorldTablesOnly) {
     FrmGame& frm = rig.frm;
     GameState& s = rig.state;
 
-    frm.ChangePicture(1, 1, 2, 1, "5", "YES");  // cell 2 of the room on screen
+    frm.ChangePicture(1, 1, 2, 1, "5", WallChange::Wall);  // cell 2 of the room on screen
     EXPECT_EQ(s.tileRows.text(1).substr(0, 3), "151");
     EXPECT_EQ(s.wallRows.text(1).substr(0, 3), "010");
     EXPECT_EQ(frm.Map(2).picture()->path, rig.graphics("Floor.bmp"));  // seen only after a redraw
@@ -74,18 +74,18 @@ TEST(ChangePicture, RewritesTheWorldTablesOnly) {
     EXPECT_EQ(frm.Map(2).picture()->path, rig.graphics("Other.bmp"));
     EXPECT_EQ(frm.Map(2).tag(), "1");
 
-    frm.ChangePicture(2, 2, 11, 11, "3", "yes");  // lower case: the picture only
+    frm.ChangePicture(2, 2, 11, 11, "3");  // no wall change: the picture only
     EXPECT_EQ(s.tileRows.text(22).back(), '3');
     EXPECT_EQ(s.wallRows.text(22).back(), '0');
-    frm.ChangePicture(2, 2, 11, 11, "", "NO");  // no picture code: the wall only
+    frm.ChangePicture(2, 2, 11, 11, "", WallChange::Floor);  // no picture code: the wall only
     EXPECT_EQ(s.tileRows.text(22).back(), '3');
 
     // A tile beyond the loaded rows or columns does not exist: nothing changes (the north-run check
     // writes room (8, 8) in every world).
     const List rows = s.tileRows;
     const List walls = s.wallRows;
-    frm.ChangePicture(8, 8, 4, 5, "V", "YES");
-    frm.ChangePicture(3, 1, 1, 1, "V", "YES");
+    frm.ChangePicture(8, 8, 4, 5, "V", WallChange::Wall);
+    frm.ChangePicture(3, 1, 1, 1, "V", WallChange::Wall);
     EXPECT_EQ(s.tileRows.items(), rows.items());
     EXPECT_EQ(s.wallRows.items(), walls.items());
 }

@@ -23,7 +23,7 @@ struct LostWalk : StoryWalkRig {
     LostWalk() {
         auto dispatch = game.runWorldScript;
         game.runWorldScript = [this, dispatch](ScriptMode mode) {
-            if (mode == StepMode && state.worldName.starts_with("VYLOST")) ++keys;
+            if (mode == ScriptMode::Step && state.worldName.starts_with("VYLOST")) ++keys;
             dispatch(mode);
         };
     }

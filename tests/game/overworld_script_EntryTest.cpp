@@ -64,7 +64,7 @@ TEST(OverworldEntryRules, RebuildTheStoryFromTheFlags) {
             for (int n : c.flags) rig.setFlag(n, one);
             for (int n : c.flags2) rig.setFlag2(n, one);
             rig.loadOverworld();
-            rig.frm.ChangePicture(c.tile.xRoom, c.tile.yRoom, c.tile.xTile, c.tile.yTile, "2", "YES");
+            rig.frm.ChangePicture(c.tile.xRoom, c.tile.yRoom, c.tile.xTile, c.tile.yTile, "2", WallChange::Wall);
             rig.frm.DrawMap();
             EXPECT_EQ(rig.tileAt(c.tile.xRoom, c.tile.yRoom, c.tile.xTile, c.tile.yTile), c.expected)
                 << c.what << (one.isText() ? " (text)" : " (number)");
@@ -134,7 +134,7 @@ TEST(OverworldEntryRules, GoldOrbsShowOneAtATime) {
         if (c.gateOpen) rig.setFlag(81);
         for (int k = 1; k <= c.taken; ++k) rig.setFlag2(30 + k);
         rig.loadOverworld();
-        for (const TileAt& p : places) rig.frm.ChangePicture(p.xRoom, p.yRoom, p.xTile, p.yTile, "1", "YES");
+        for (const TileAt& p : places) rig.frm.ChangePicture(p.xRoom, p.yRoom, p.xTile, p.yTile, "1", WallChange::Wall);
         rig.frm.DrawMap();
         for (int k = 0; k < 5; ++k) {
             const TileAt& p = places[static_cast<std::size_t>(k)];

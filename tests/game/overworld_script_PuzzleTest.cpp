@@ -16,7 +16,7 @@ struct PuzzleRig : OverworldRig {
     PuzzleRig() {
         loadOverworld();
         for (auto [x, y] : std::vector<std::pair<int, int>>{{6, 1}, {11, 3}, {1, 6}, {11, 9}}) {
-            frm.ChangePicture(5, 10, x, y, "2", "YES");
+            frm.ChangePicture(5, 10, x, y, "2", WallChange::Wall);
         }
         frm.DrawMap();
         standAt(5, 10, 17);

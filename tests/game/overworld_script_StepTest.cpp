@@ -246,7 +246,7 @@ TEST(OverworldEntrances, ClosedEntrancesLoadNothing) {
 TEST(OverworldEntrances, TheFinalPuzzleNeedsTheHeroOnItsCell) {
     OverworldRig rig;
     rig.enterOverworld();
-    rig.frm.ChangePicture(6, 4, 6, 2, "2", "YES");
+    rig.frm.ChangePicture(6, 4, 6, 2, "2", WallChange::Wall);
     rig.walkAgainst(6, 4, cell(6, 3), Up);
     EXPECT_EQ(rig.state.targetCell, 17);
     EXPECT_EQ(rig.state.worldName, "VYOVERWORLD");
@@ -256,7 +256,7 @@ TEST(OverworldEntrances, TheTurboDoorOpensItsEntranceEveryTime) {
     OverworldRig rig;
     rig.setFlag2(44);
     rig.enterOverworld();
-    rig.frm.ChangePicture(1, 3, 5, 8, "2", "YES");
+    rig.frm.ChangePicture(1, 3, 5, 8, "2", WallChange::Wall);
     rig.walkAgainst(1, 3, cell(5, 9), Up);
     rig.standStill();
     EXPECT_EQ(rig.story(), (Story{"scene 7", "scene 7"}));
@@ -409,7 +409,8 @@ TEST(OverworldPassages, OpenWhenWalkedAgainstAndStayOpen) {
     for (const PassageCase& c : cases) {
         OverworldRig rig;
         rig.loadOverworld();
-        for (const TileAt& t : c.opens) rig.frm.ChangePicture(t.xRoom, t.yRoom, t.xTile, t.yTile, "2", "YES");
+        for (const TileAt& t : c.opens)
+            rig.frm.ChangePicture(t.xRoom, t.yRoom, t.xTile, t.yTile, "2", WallChange::Wall);
         rig.frm.DrawMap();
         rig.walkAgainst(10, 1, c.fromCell, c.key);
         for (const TileAt& t : c.opens) EXPECT_EQ(rig.tileAt(10, 1, t.xTile, t.yTile), "G0") << c.flag;
@@ -423,7 +424,7 @@ TEST(OverworldPassages, OpenWhenWalkedAgainstAndStayOpen) {
 TEST(OverworldPassages, TheLockedPassageNeedsTheWallKey) {
     OverworldRig rig;
     rig.loadOverworld();
-    rig.frm.ChangePicture(10, 1, 1, 10, "2", "YES");
+    rig.frm.ChangePicture(10, 1, 1, 10, "2", WallChange::Wall);
     rig.frm.DrawMap();
     rig.walkAgainst(10, 1, cell(2, 10), Left);
     EXPECT_EQ(rig.tileAt(10, 1, 1, 10), "21");

@@ -141,6 +141,69 @@ TEST_F(Title, ExitEndsTheProgram) {
     EXPECT_FALSE(title->loaded());
 }
 
+// The menu by keyboard: any key reveals it with the frame on "Start New Game", the arrows and Tab
+// move the frame (round the menu, or round the slots), Enter or Space chooses, Escape leaves the slots.
+struct MenuKeysCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* outcome;  // "menu", "new game", "slot", "credits", "exit"
+    int slot = 0;
+};
+
+class TitleMenuKeys : public Title, public ::testing::WithParamInterface<MenuKeysCase> {};
+
+TEST_P(TitleMenuKeys, LeadWhereTheClicksLead) {
+    using namespace ui::vk;
+    const MenuKeysCase& c = GetParam();
+    start();
+    std::int64_t at = 10;
+    for (int key : c.keys) rig.platform.keyDown(at += 10, key);
+    const bool ended = rig.runUntil(at + 100);
+    const std::string outcome = c.outcome;
+    EXPECT_EQ(ended, outcome == "exit");
+    if (outcome == "menu") {
+        EXPECT_TRUE(menuShown());
+        EXPECT_TRUE(title->FocusMark.visible());
+        EXPECT_EQ(gameWindow.loads, 0);
+    } else if (outcome == "new game" || outcome == "slot") {
+        EXPECT_EQ(gameWindow.loads, 1);
+        EXPECT_EQ(loadRequestedAtLoad, outcome == "slot" ? On : Off);
+        EXPECT_EQ(loadSlotAtLoad, c.slot);
+    } else if (outcome == "credits") {
+        EXPECT_TRUE(credits.visible());
+        EXPECT_EQ(gameWindow.loads, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Title, TitleMenuKeys,
+    ::testing::Values(
+        MenuKeysCase{"AnyKeyRevealsTheMenuAndChoosesNothing", {'Z'}, "menu"},
+        MenuKeysCase{"EnterRevealsFirst", {ui::vk::Enter}, "menu"},
+        MenuKeysCase{"EnterOnTheFirstEntryStartsANewGame", {'Z', ui::vk::Enter}, "new game"},
+        MenuKeysCase{"DownTwiceIsAbout", {'Z', ui::vk::Down, ui::vk::Down, ui::vk::Enter}, "credits"},
+        MenuKeysCase{"UpFromTheTopIsExit", {'Z', ui::vk::Up, ui::vk::Space}, "exit"},
+        MenuKeysCase{"TabMovesLikeDown", {'Z', ui::vk::Tab, ui::vk::Tab, ui::vk::Tab, ui::vk::Enter}, "exit"},
+        MenuKeysCase{"LoadGameOpensTheSlotsOnTheFirst", {'Z', ui::vk::Down, ui::vk::Enter, ui::vk::Enter}, "slot", 1},
+        MenuKeysCase{
+            "RightMovesAlongTheSlots", {'Z', ui::vk::Down, ui::vk::Enter, ui::vk::Right, ui::vk::Enter}, "slot", 2},
+        MenuKeysCase{
+            "LeftWrapsRoundTheSlots", {'Z', ui::vk::Down, ui::vk::Enter, ui::vk::Left, ui::vk::Space}, "slot", 3},
+        MenuKeysCase{"EscapeGoesBackFromTheSlotsToLoadGame",
+                     {'Z', ui::vk::Down, ui::vk::Enter, ui::vk::Escape, ui::vk::Up, ui::vk::Enter},
+                     "new game"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(Title, EscapeLeavesTheSlotsHidden) {
+    start();
+    for (int key : {int{'Z'}, int{ui::vk::Down}, int{ui::vk::Enter}, int{ui::vk::Escape}}) {
+        rig.platform.keyDown(rig.platform.nowMs() + 10, key);
+        ASSERT_FALSE(rig.runUntil(rig.platform.nowMs() + 20));
+    }
+    EXPECT_FALSE(title->Label5.visible());
+    EXPECT_TRUE(menuShown());
+}
+
 TEST_F(Title, DebugModeChangesTheMusicTheThirdEntryAndTheNoticeColourEveryTick) {
     rig.state.debugMode = On;
     start();

@@ -20,7 +20,7 @@ struct WaterWalk : StoryWalkRig {
     WaterWalk() {
         auto dispatch = game.runWorldScript;
         game.runWorldScript = [this, dispatch](ScriptMode mode) {
-            if (mode == StepMode) ++stepRuns;
+            if (mode == ScriptMode::Step) ++stepRuns;
             dispatch(mode);
         };
         // The Water Token has been taken: the overworld's way to the lake is open.

@@ -85,7 +85,7 @@ struct WorldsRig {
             said.emplace_back(portrait, text);
             show(portrait, text);
         };
-        game.runWorldScript = [this](int mode) {
+        game.runWorldScript = [this](ScriptMode mode) {
             const std::string world = data::upper(state.worldName);
             if (world == "DARKNESS")
                 DarknessScript(game, mode);

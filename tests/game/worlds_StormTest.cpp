@@ -18,7 +18,7 @@ struct StormRig : StoryWalkRig {
         state.screenFlashing = Off;
         auto run = game.runWorldScript;
         game.runWorldScript = [this, run](ScriptMode mode) {
-            if (mode != StepMode && data::upper(state.worldName) == "VYOVERWORLD")
+            if (mode != ScriptMode::Step && data::upper(state.worldName) == "VYOVERWORLD")
                 flashingAtOverworldDrawings.push_back(state.screenFlashing);
             run(mode);
         };

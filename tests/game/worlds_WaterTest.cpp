@@ -34,7 +34,7 @@ struct WaterRig : StoryWalkRig {
     static std::string made(const vy::TileChange& c, const std::string& before) {
         std::string after = before;
         if (*c.code != '\0') after[0] = *c.code;
-        if (std::string(c.wall) == "NO") after[1] = '0';
+        if (c.wall == WallChange::Floor) after[1] = '0';
         return after;
     }
     int count(const std::string& item) const {
@@ -84,13 +84,13 @@ TEST(WaterWorld, ARiverTakesTheObjectOnlyFromItsJetty) {
         rig.setFlag2(river.carries);
         // A step towards the jetty that is blocked names it as the target, but the hero is not on it.
         const int tx = (river.jetty - 1) % 11 + 1, ty = (river.jetty - 1) / 11 + 1;
-        rig.frm.ChangePicture(river.x, river.y, tx, ty, "", "YES");
+        rig.frm.ChangePicture(river.x, river.y, tx, ty, "", WallChange::Wall);
         rig.walkAgainst(river.x, river.y, river.from, river.key);
         EXPECT_EQ(rig.state.targetCell, river.jetty);
         EXPECT_EQ(rig.state.index, river.from);
         EXPECT_EQ(rig.state.flags.item(river.filled), 0);
 
-        rig.frm.ChangePicture(river.x, river.y, tx, ty, "", "NO");
+        rig.frm.ChangePicture(river.x, river.y, tx, ty, "", WallChange::Floor);
         rig.walkAgainst(river.x, river.y, river.from, river.key);
         EXPECT_EQ(rig.state.index, river.jetty);
         EXPECT_EQ(rig.state.flags.item(river.filled), 1);

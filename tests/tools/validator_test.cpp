@@ -52,7 +52,7 @@ WorldCheck miniWorld() {
     w.gai = "Mini.gai";
     w.stages = {
         Stage{"at the start", {}, {}, {}, true},
-        Stage{"with the door open", {"at the start"}, {{2, 1, 6, 7, "1", "NO"}}, {}, true},
+        Stage{"with the door open", {"at the start"}, {{2, 1, 6, 7, "1", WallChange::Floor}}, {}, true},
     };
     w.triggers = {
         Trigger{"the lever", Reach::WalkAgainst, {2, 1, 39}, "at the start"},
@@ -104,7 +104,7 @@ TEST(Validator, ReportsEachFaultWithItsFile) {
          "Mini.bgx", "a trap names cell 61 of room (1, 2), which the world does not have"},
         {"base",
          [](GameFolder&, WorldCheck& w) {
-             w.otherChanges.push_back({2, 1, 6, 4, "Z", ""});
+             w.otherChanges.push_back({2, 1, 6, 4, "Z"});
          },
          "Mini.bgx", "turns tile (6, 4) of room (2, 1) into \"Z\", picture 35, but the picture list has 6"},
         {"base", [](GameFolder&, WorldCheck& w) { w.stages[1].after = {"later"}; }, "Mini.bgx",

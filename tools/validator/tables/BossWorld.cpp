@@ -22,7 +22,7 @@ WorldCheck bossWorldTables() {
         Stage{arrival, {}, {}, {}, true},
         Stage{slain, {arrival}, {boss::beastStruck, boss::beastRemains}, {}, true},
         // Not a change the script makes: a hero who never steps onto cell 94 must not get past.
-        Stage{avoiding, {}, {{1, 1, 6, 9, "", "YES"}}, {}, true},
+        Stage{avoiding, {}, {{1, 1, 6, 9, "", WallChange::Wall}}, {}, true},
     };
     // clang-format off
     w.triggers = {

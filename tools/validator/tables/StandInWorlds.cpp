@@ -36,9 +36,7 @@ std::vector<WorldCheck> standInWorldTables() {
     // clang-format off
     const std::vector<StandIn> worlds = {
         // name        files ...                                                                                                                       exit           reach               back           other       music
-        {"VyElectric", "VyElectric.bgx", "VyElectric.bbi", "VyElectric.anm", "VyElectric.Exi", "VyElectric.bid", "VyElectric.gab", "VyElectric.gai", {5, 1, 21},   Reach::WalkAgainst, {10, 10, 61},  {},         "SMB2.mid"},
         {"VyFire",     "VyFire.bgx",     "VyFire.bbi",     "VyFire.anm",     "VyFire.exi",     "VyFire.bid",     "VyFire.gab",     "VyFire.gai",     {1, 5, 61},   Reach::WalkAgainst, {8, 2, 40},    {},         "Volcano.mid"},
-        {"VyDead",     "VyDead.bgx",     "VyDead.bbi",     "VyDead.anm",     "VyDead.exi",     "VyDead.bid",     "VyDead.gab",     "VyDead.gai",     {4, 2, 31},   Reach::WalkAgainst, {7, 10, 28},   {},         "A-Tomb.mid"},
     };
     // clang-format on
     std::vector<WorldCheck> checks;
@@ -57,19 +55,6 @@ std::vector<WorldCheck> standInWorldTables() {
         w.exits = {overworld(s.back)};
         w.music = {s.music};
         checks.push_back(w);
-    }
-    // A stand-in by its name (the list loses rows as the worlds are built).
-    const auto named = [&checks](const std::string& name) -> WorldCheck* {
-        for (WorldCheck& check : checks) {
-            if (check.name == name) return &check;
-        }
-        return nullptr;
-    };
-    // The electric line that the overworld draws into room (5, 1) when wire A is connected.
-    if (WorldCheck* electric = named("VyElectric")) {
-        for (int tx = 2; tx <= 6; ++tx) electric->otherChanges.push_back({5, 1, tx, 7, "8", ""});
-        electric->otherChanges.push_back({5, 1, 1, 6, "1", "NO"});
-        electric->otherChanges.push_back({5, 1, 1, 5, "1", "NO"});
     }
     return checks;
 }

@@ -1,0 +1,139 @@
+// The World of Electricity: the store room's switch and wire A, the line to the west door, wire B
+// and the line from the generator to the gate and on to the key vault, the blue key and its door,
+// wire C and the teleporter it powers, the Lava Token half, the kicked junction box, the Electric
+// Crystal and, after the Lens of Truth, the walled-in teleporter to the second crystal's shrine.
+// The tile changes are the script's own tables.
+#include <initializer_list>
+#include <span>
+
+#include "ShippedWorlds.h"
+#include "scripts/ElectricTables.h"
+
+namespace vy::validator {
+
+namespace {
+
+TileChange checked(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
+
+std::vector<TileChange> checked(std::initializer_list<std::span<const vy::TileChange>> groups) {
+    std::vector<TileChange> all;
+    for (std::span<const vy::TileChange> group : groups) {
+        for (const vy::TileChange& c : group) all.push_back(checked(c));
+    }
+    return all;
+}
+
+std::span<const vy::TileChange> one(const vy::TileChange& c) { return {&c, 1}; }
+
+Place from(const electric::Teleporter& t) { return {t.fromX, t.fromY, t.target}; }
+Place to(const electric::Teleporter& t) { return {t.toX, t.toY, t.toCell}; }
+Place at(const electric::Wire& w) { return {w.roomX, w.roomY, w.cell}; }
+
+}  // namespace
+
+WorldCheck electricTables() {
+    WorldCheck w;
+    w.name = "VyElectric";
+    w.bgx = "VyElectric.bgx";
+    w.bbi = "VyElectric.bbi";
+    w.anm = "VyElectric.anm";
+    w.exi = "VyElectric.Exi";
+    w.bid = "VyElectric.bid";
+    w.gab = "VyElectric.gab";
+    w.gai = "VyElectric.gai";
+
+    const std::string start = "at the start";
+    const std::string store = "with the store room open";
+    const std::string wireA = "carrying wire A";
+    const std::string lineA = "with line A mended";
+    const std::string wireB = "carrying wire B";
+    const std::string lineB = "with line B mended";
+    const std::string gate = "with the gate open";
+    const std::string vault = "with line B through the gate";
+    const std::string key = "carrying the blue key";
+    const std::string blueDoor = "with the blue door open";
+    const std::string wireC = "carrying wire C";
+    const std::string lineC = "with line C mended";
+    const std::string kicked = "with the junction box kicked";
+    const std::string crystal = "with the Electric Crystal";
+    const std::string lens = "with the Lens of Truth";
+    const std::string second = "with the Second Electric Crystal";
+
+    // Both ends of the powered teleporter, once it works; the walled-in pair once the Lens shows it.
+    const std::vector<Place> powered{to(electric::poweredTeleporter), to(electric::returnTeleporter)};
+    const std::vector<Place> shrine{to(electric::poweredTeleporter), to(electric::returnTeleporter),
+                                    to(electric::vaultTeleporter), to(electric::vaultReturn)};
+    // clang-format off
+    w.stages = {
+        //     stage     after           changes                                                         arrivals  from the start
+        Stage{start,     {},             {},                                                             {},       true},
+        Stage{store,     {},             checked({electric::storeRoomDoors}),                            {},       true},
+        Stage{wireA,     {store},        checked({one(electric::wireATaken)}),                           {},       true},
+        Stage{lineA,     {wireA},        checked({electric::lineA}),                                     {},       true},
+        Stage{wireB,     {lineA},        checked({one(electric::wireBTaken)}),                           {},       true},
+        Stage{lineB,     {wireB},        checked({electric::lineB}),                                     {},       true},
+        Stage{gate,      {lineA},        checked({one(electric::gateOpened)}),                           {},       true},
+        Stage{vault,     {lineB, gate},  checked({electric::lineBContinuation}),                         {},       true},
+        Stage{key,       {vault},        checked({one(electric::blueKeyTaken)}),                         {},       true},
+        Stage{blueDoor,  {key},          checked({one(electric::blueDoorOpened)}),                       {},       true},
+        Stage{wireC,     {blueDoor},     checked({one(electric::wireCTaken)}),                           {},       true},
+        Stage{lineC,     {wireC},        checked({electric::lineC}),                                     powered,  true},
+        Stage{kicked,    {lineC},        checked({electric::kickedLine}),                                powered,  true},
+        Stage{crystal,   {kicked},       checked({one(electric::crystalTaken)}),                         powered,  true},
+        Stage{lens,      {crystal},      checked({one(electric::hiddenPassage)}),                        shrine,   true},
+        Stage{second,    {lens},         checked({one(electric::secondCrystalTaken)}),                   shrine,   true},
+    };
+
+    const Place exitDoor{electric::exitDoor.roomX, electric::exitDoor.roomY, electric::exitDoor.target};
+    w.triggers = {
+        //       what                                      reach                place                                   stage
+        Trigger{"the way back to the overworld",           Reach::WalkAgainst, exitDoor,                               start},
+        Trigger{"the floor switch of the relay room",      Reach::StandOn,     {5, 2, 86},                             start},
+        Trigger{"wire A",                                  Reach::StandOn,     at(electric::wireA),                    store},
+        Trigger{"the cut end of line A",                   Reach::WalkAgainst, {5, 1, 72},                             wireA},
+        Trigger{"wire B",                                  Reach::StandOn,     at(electric::wireB),                    lineA},
+        Trigger{"the cut end of line B by the generator",  Reach::StandOn,     {3, 2, 52},                             wireB},
+        Trigger{"the floor switch of the gate",            Reach::StandOn,     {2, 4, 97},                             lineA},
+        Trigger{"the blue key",                            Reach::StandOn,     {1, 1, 57},                             vault},
+        Trigger{"the blue door",                           Reach::WalkAgainst, {4, 3, 116},                            key},
+        Trigger{"wire C",                                  Reach::StandOn,     at(electric::wireC),                    blueDoor},
+        Trigger{"the cut end of line C",                   Reach::StandOn,     {3, 4, 68},                             wireC},
+        Trigger{"the powered teleporter",                  Reach::WalkAgainst, from(electric::poweredTeleporter),      lineC},
+        Trigger{"the teleporter back",                     Reach::WalkAgainst, from(electric::returnTeleporter),       lineC},
+        Trigger{"the Lava Token half on the scrap heap",   Reach::StandOn,     {2, 5, 48},                             lineC},
+        Trigger{"the junction box",                        Reach::WalkAgainst, {3, 5, 20},                             lineC},
+        Trigger{"the Electric Crystal",                    Reach::WalkAgainst, {5, 5, 61},                             kicked},
+        Trigger{"the way back with the Electric Crystal",  Reach::WalkAgainst, exitDoor,                               crystal},
+        Trigger{"the walled-in teleporter",                Reach::WalkAgainst, from(electric::vaultTeleporter),        lens},
+        Trigger{"the teleporter out of the shrine",        Reach::WalkAgainst, from(electric::vaultReturn),            lens},
+        Trigger{"the Second Electric Crystal",             Reach::WalkAgainst, {1, 2, 60},                             lens},
+        Trigger{"the way back with the second crystal",    Reach::WalkAgainst, exitDoor,                               second},
+    };
+    w.sealed = {
+        {"the store room before its switch",               at(electric::wireA), start},
+        {"the cable halls before line A",                  {4, 1, 0},  wireA},
+        {"the hall past the gate before the gate opens",   {2, 1, 0},  lineB},
+        {"the key vault before line B",                    {1, 1, 0},  gate},
+        {"the key vault before the gate",                  {1, 1, 0},  lineB},
+        {"the halls behind the blue door before the key",  {4, 4, 0},  key},
+        {"the scrap yards before line C",                  {1, 4, 0},  wireC},
+        {"the crystal room before the kick",               {5, 5, 0},  lineC},
+        {"the walled-in teleporter before the Lens",       from(electric::vaultTeleporter), crystal},
+        {"the second crystal's shrine before the Lens",    {1, 2, 0},  crystal},
+    };
+    // clang-format on
+    // The west door of the first hall, the vault door and the blue door each open one side of a room edge.
+    w.oneSidedEdges = {{5, 1, 45}, {5, 1, 56}, {2, 1, 67}, {4, 3, 116}};
+    w.exits = {
+        WorldExit{"the way back",
+                  "VyOverWorld.bgx",
+                  "VyOverWorld.bbi",
+                  {electric::exitDoor.overworldX, electric::exitDoor.overworldY, electric::exitDoor.overworldCell},
+                  {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}},
+    };
+    w.pictures = {"Vy_Tarq.bmp", "Vy_Ex.bmp"};
+    w.music = {electric::exitDoor.music, "A-Tune1.mid", "S-Clear.mid", "Pick.mid"};
+    return w;
+}
+
+}  // namespace vy::validator
