@@ -1,20 +1,18 @@
 #include "app/Program.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "app/GameFolders.h"
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
 #include "app/Walker.h"
 #include "base/FileError.h"
 #include "battle/BattleForm.h"
-#include "data/SaveFolder.h"
 #include "data/Settings.h"
 #include "data/UserFolders.h"
 #include "engine/FrmGame.h"
@@ -40,21 +38,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string programFolderOf(const Options& options, const std::string& executablePath) {
+std::string executableFolderOf(const std::string& executablePath) {
     std::error_code error;
-    if (!options.root.empty()) return fs::absolute(options.root, error).lexically_normal().string();
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) self = fs::absolute(executablePath, error);
     return self.parent_path().string();
-}
-
-// Save games go to the program folder unless it cannot be written (an installed game).
-std::string saveFolderOverrideFor(const std::string& programFolder) {
-    std::error_code error;
-    fs::path saves = fs::path(programFolder) / "Savegames";
-    fs::create_directories(saves, error);
-    if (!error && ::access(saves.c_str(), W_OK) == 0) return {};
-    return data::saveFolder(programFolder, true);
 }
 
 // The desktop as the command line and the settings ask for it; the command line wins.
@@ -197,7 +185,7 @@ struct Session {
     std::ofstream& traceFile;
     double unlockDuration;
     bool reduceFlashing;
-    std::string executablePath;
+    GameFolder gameFolder;
 };
 
 struct SessionEnd {
@@ -212,8 +200,8 @@ SessionEnd runSession(const Session& session, StartWindow start) {
     if (session.traceFile.is_open()) app.trace().setSink(&session.traceFile, [&app] { return app.nowMs(); });
 
     GameState state;
-    state.programFolder = programFolderOf(options, session.executablePath);
-    state.saveFolderOverride = saveFolderOverrideFor(state.programFolder);
+    state.programFolder = session.gameFolder.folder;
+    state.saveFolderOverride = saveFolderOverrideFor(session.gameFolder);
     SetPaths(state);
     Game game(app, state);
     Windows windows(game, session.unlockDuration);
@@ -285,9 +273,9 @@ SessionEnd runSession(const Session& session, StartWindow start) {
     return {code, false};
 }
 
-std::string walkthroughPathOf(const Options& options, const std::string& executablePath) {
+std::string walkthroughPathOf(const Options& options, const GameFolder& game) {
     if (!options.walkthroughFile.empty()) return options.walkthroughFile;
-    return (fs::path(programFolderOf(options, executablePath)) / "Data" / "Walkthrough.txt").string();
+    return (fs::path(game.folder) / "Data" / "Walkthrough.txt").string();
 }
 
 int slotOf(StartWindow start) {
@@ -306,10 +294,17 @@ int runProgram(const Options& options, const std::string& executablePath) {
             return 2;
         }
     }
+    // Found before anything is written, so that a wrong --root leaves no trace.
+    std::string problem;
+    const auto gameFolder = findGameFolder(options.root, dataPlacesOf(executableFolderOf(executablePath)), problem);
+    if (!gameFolder) {
+        std::cerr << "veyrune: " << problem << "\n";
+        return 1;
+    }
     std::optional<Walker> walker;
     if (options.demo) {
         try {
-            walker.emplace(readWalkthrough(walkthroughPathOf(options, executablePath), options.ending),
+            walker.emplace(readWalkthrough(walkthroughPathOf(options, *gameFolder), options.ending),
                            options.headless ? WalkPace::Quick : WalkPace::Player);
             if (const int slot = slotOf(options.start)) walker->startAfterSave(slot);
         } catch (const FileError& fault) {
@@ -366,7 +361,7 @@ int runProgram(const Options& options, const std::string& executablePath) {
                           traceFile,
                           unlockDurationOf(settings),
                           settings.reduceFlashing,
-                          executablePath};
+                          *gameFolder};
     // A walkthrough that ends the program to start it again starts it from the intro, as a player
     // would; everything but the files on disk begins anew.
     StartWindow start = options.start;
