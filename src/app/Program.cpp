@@ -5,12 +5,14 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/GameFolders.h"
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
 #include "app/Walker.h"
+#include "base/CaseInsensitivePath.h"
 #include "base/FileError.h"
 #include "battle/BattleForm.h"
 #include "data/Settings.h"
@@ -67,16 +69,25 @@ platform::SdlPlatformOptions desktopOptionsFor(const Options& options, const dat
     return desktop;
 }
 
-double unlockDurationOf(const data::Settings& settings) {
+double unlockDurationOf(const data::Settings& settings, ui::FaultLog& faults) {
     try {
         std::size_t used = 0;
         double seconds = std::stod(settings.unlockDuration, &used);
         if (used == settings.unlockDuration.size()) return seconds;
     } catch (const std::exception&) {
     }
-    std::cerr << data::settingsPath() << ": unlock-duration \"" << settings.unlockDuration
-              << "\" is not a number of seconds; using 6.0\n";
+    faults.tell(FileError(data::settingsPath(), 0,
+                          "unlock-duration \"" + settings.unlockDuration + "\" is not a number of seconds; using 6.0"),
+                ui::FaultLevel::Warning);
     return 6.0;
+}
+
+// The settings' reports, one a line, as warnings of the run.
+void tellSettingsReports(const std::string& reports, ui::FaultLog& faults) {
+    std::istringstream lines(reports);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) faults.tell(line, ui::FaultLevel::Warning);
+    }
 }
 
 // Every window of the game, built once for the run.
@@ -147,6 +158,23 @@ void startWindow(Game& game, StartWindow start) {
     }
 }
 
+// Opens a world by its files' base name the way a world's door does; the anim file falls back to the
+// empty one and the message tables stay those already loaded when the world has none of its own.
+void enterWorld(Game& game, const std::string& base) {
+    const std::string data = game.state.folders.dataPath;
+    auto present = [&data](const std::string& name) {
+        std::error_code error;
+        return fs::exists(resolveCaseInsensitive(data + name), error);
+    };
+    FrmGame& window = *game.frmGame;
+    const std::string anm = present(base + ".anm") ? base + ".anm" : "NoANM.anm";
+    window.LoadWorld(base + ".bgx", base + ".bbi", anm, base + ".Exi", base + ".bid", 0, 0, 0, "");
+    if (present(base + ".gab") || present(base + ".gai")) {
+        window.LoadWorldTables(base + ".gab", base + ".gai", "Scripts.aid");
+    }
+    window.DrawMap();
+}
+
 // Output files may name folders that do not exist yet.
 void makeParentFolder(const std::string& file) {
     std::error_code error;
@@ -183,8 +211,8 @@ struct Session {
     platform::SdlPlatform* desktop;
     Walker* walker;
     std::ofstream& traceFile;
-    double unlockDuration;
-    bool reduceFlashing;
+    const data::Settings& settings;
+    std::string settingsReports;  // told in the first run only
     GameFolder gameFolder;
 };
 
@@ -194,17 +222,19 @@ struct SessionEnd {
 };
 
 // One run of the game from its first window to its end, or until the walkthrough starts it again.
-SessionEnd runSession(const Session& session, StartWindow start) {
+// A run after the first starts from the intro, as a player's would.
+SessionEnd runSession(const Session& session, bool first) {
     const Options& options = session.options;
     ui::Application app(session.input);
     if (session.traceFile.is_open()) app.trace().setSink(&session.traceFile, [&app] { return app.nowMs(); });
+    if (first) tellSettingsReports(session.settingsReports, app.faults());
 
     GameState state;
     state.programFolder = session.gameFolder.folder;
     state.saveFolderOverride = saveFolderOverrideFor(session.gameFolder);
     SetPaths(state);
     Game game(app, state);
-    Windows windows(game, session.unlockDuration);
+    Windows windows(game, unlockDurationOf(session.settings, app.faults()));
     wireWorldScripts(game);
     wireTransmission(game, windows.transmission);
     if (session.desktop) icon(*session.desktop, state);
@@ -230,19 +260,25 @@ SessionEnd runSession(const Session& session, StartWindow start) {
     };
     // The script has run out, perhaps deep inside a modal loop: what is due now is handled and the
     // dump taken here, before the loops unwind, so it shows the open windows as they stand.
-    game.reduceFlashing = session.reduceFlashing;
+    game.reduceFlashing = session.settings.reduceFlashing;
     app.onCloseRequested = [&] { closeGame(game); };
+    // A run that played on past a fault in a file (a damaged save) still ends with its status.
+    auto statusOf = [&app](int code) { return code == 0 && app.faults().errorCount() > 0 ? 1 : code; };
     app.onScriptEnded = [&] {
         if (!finishing) {
             app.doEvents();
-            finish(0);
+            finish(statusOf(0));
         }
-        throw ui::EndProgram{0};
+        throw ui::EndProgram{statusOf(0)};
     };
 
     int code = 0;
     try {
-        startWindow(game, start);
+        startWindow(game, first ? options.start : StartWindow::Intro);
+        if (first && !options.world.empty()) {
+            if (!game.frmGame->loaded()) game.frmGame->show();
+            enterWorld(game, options.world);
+        }
         app.run();
     } catch (const ui::EndProgram& end) {
         code = end.exitCode;
@@ -251,16 +287,13 @@ SessionEnd runSession(const Session& session, StartWindow start) {
         app.trace().setSink(nullptr, {});
         return {0, true};
     } catch (const RunStalled& stall) {
-        std::cerr << (options.inputScript.empty() ? "veyrune" : options.inputScript) << ": " << stall.what() << "\n";
-        app.trace().event("error", {{"text", std::string(stall.what())}});
+        app.faults().tell(FileError(options.inputScript.empty() ? "veyrune" : options.inputScript, 0, stall.what()));
         code = 3;
     } catch (const WalkthroughFailed& failure) {
-        std::cerr << failure.what() << "\n";
-        app.trace().event("error", {{"text", std::string(failure.what())}});
+        app.faults().tell(failure.what());
         code = 4;
     } catch (const FileError& fault) {
-        std::cerr << fault.what() << "\n";
-        app.trace().event("error", {{"text", std::string(fault.what())}});
+        app.faults().tell(fault);
         code = 1;
         if (session.desktop) {
             try {
@@ -269,6 +302,7 @@ SessionEnd runSession(const Session& session, StartWindow start) {
             }
         }
     }
+    code = statusOf(code);
     finish(code);
     return {code, false};
 }
@@ -316,7 +350,8 @@ int runProgram(const Options& options, const std::string& executablePath) {
         }
     }
 
-    data::Settings settings = data::loadSettings(data::settingsPath());
+    std::ostringstream settingsReports;
+    data::Settings settings = data::loadSettings(data::settingsPath(), settingsReports);
 
     std::unique_ptr<platform::Platform> machine;
     platform::SdlPlatform* desktop = nullptr;
@@ -354,21 +389,13 @@ int runProgram(const Options& options, const std::string& executablePath) {
         }
     }
 
-    const Session session{options,
-                          *input,
-                          desktop,
-                          walker ? &*walker : nullptr,
-                          traceFile,
-                          unlockDurationOf(settings),
-                          settings.reduceFlashing,
-                          *gameFolder};
-    // A walkthrough that ends the program to start it again starts it from the intro, as a player
-    // would; everything but the files on disk begins anew.
-    StartWindow start = options.start;
-    for (;;) {
-        const SessionEnd end = runSession(session, start);
+    const Session session{
+        options, *input, desktop, walker ? &*walker : nullptr, traceFile, settings, settingsReports.str(), *gameFolder};
+    // A walkthrough that ends the program to start it again starts it anew: everything but the
+    // files on disk begins again.
+    for (bool first = true;; first = false) {
+        const SessionEnd end = runSession(session, first);
         if (!end.restart) return end.code;
-        start = StartWindow::Intro;
     }
 }
 
