@@ -2,7 +2,7 @@
 // The command line of the game:
 //   veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3] [--input FILE]
 //           [--trace FILE] [--dump-state FILE] [--screenshots DIR] [--scale N] [--single-window]
-//           [-f|--fullscreen] [--soundfont FILE] [--verbose]
+//           [-f|--fullscreen] [--soundfont FILE] [--verbose] [--version] [-h|--help]
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +25,16 @@ struct Options {
     std::string soundFont;
     bool verbose = false;  // the sound libraries' own messages on the terminal
     bool help = false;
+    bool version = false;
 };
 
 // Parses the arguments; on a fault returns nothing and sets error to a one-line message.
 std::optional<Options> parseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+// The short form, shown after a fault in the command line.
 std::string usage();
+// --help: every option with what it does, the keys and the files.
+std::string helpText();
+// --version: the program's name and version, one line.
+std::string versionText();
 
 }  // namespace vy::app

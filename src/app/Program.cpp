@@ -1,19 +1,17 @@
 #include "app/Program.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 
+#include "app/GameFolders.h"
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
 #include "base/FileError.h"
 #include "battle/BattleForm.h"
-#include "data/SaveFolder.h"
 #include "data/Settings.h"
 #include "data/UserFolders.h"
 #include "engine/FrmGame.h"
@@ -39,21 +37,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string programFolderOf(const Options& options, const std::string& executablePath) {
+std::string executableFolderOf(const std::string& executablePath) {
     std::error_code error;
-    if (!options.root.empty()) return fs::absolute(options.root, error).lexically_normal().string();
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) self = fs::absolute(executablePath, error);
     return self.parent_path().string();
-}
-
-// Save games go to the program folder unless it cannot be written (an installed game).
-std::string saveFolderOverrideFor(const std::string& programFolder) {
-    std::error_code error;
-    fs::path saves = fs::path(programFolder) / "Savegames";
-    fs::create_directories(saves, error);
-    if (!error && ::access(saves.c_str(), W_OK) == 0) return {};
-    return data::saveFolder(programFolder, true);
 }
 
 // The desktop as the command line and the settings ask for it; the command line wins.
@@ -199,6 +187,14 @@ int runProgram(const Options& options, const std::string& executablePath) {
         }
     }
 
+    // Found before anything is written, so that a wrong --root leaves no trace.
+    std::string problem;
+    const auto gameFolder = findGameFolder(options.root, dataPlacesOf(executableFolderOf(executablePath)), problem);
+    if (!gameFolder) {
+        std::cerr << "veyrune: " << problem << "\n";
+        return 1;
+    }
+
     data::Settings settings = data::loadSettings(data::settingsPath());
 
     std::unique_ptr<platform::Platform> machine;
@@ -239,8 +235,8 @@ int runProgram(const Options& options, const std::string& executablePath) {
     }
 
     GameState state;
-    state.programFolder = programFolderOf(options, executablePath);
-    state.saveFolderOverride = saveFolderOverrideFor(state.programFolder);
+    state.programFolder = gameFolder->folder;
+    state.saveFolderOverride = saveFolderOverrideFor(*gameFolder);
     SetPaths(state);
     Game game(app, state);
     Windows windows(game, unlockDurationOf(settings));
