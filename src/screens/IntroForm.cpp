@@ -84,7 +84,7 @@ void IntroForm::onLoad() {
     std::string debugMedia = debugMediaPath();
     if (!debugMedia.empty()) {
         try {
-            MediaPlayer1.setFileName(debugMedia);
+            MediaPlayer1.setFileNameQuietly(debugMedia);
             if (MediaPlayer1.playable()) duration = MediaPlayer1.duration();
         } catch (const FileError&) {
             // Media that cannot be played has no usable duration: normal mode.

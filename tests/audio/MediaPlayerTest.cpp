@@ -198,3 +198,30 @@ TEST_F(MediaPlayerTest, FilesThatCannotBePlayedLastNoTime) {
 
 }  // namespace
 }  // namespace vy::audio
+
+namespace vy::audio {
+namespace {
+
+// A piece that cannot be played is told once as a warning; a missing one names the line that named it.
+TEST_F(MediaPlayerTest, APieceThatCannotBePlayedIsToldOnceAsAWarning) {
+    std::ostringstream errors;
+    std::ostringstream trace;
+    app_.faults().setStream(&errors);
+    app_.trace().setSink(&trace, [this] { return platform_.nowMs(); });
+    write("empty.mid", {});
+    MediaPlayer player(app_, "FrmGame");
+    player.setFileName(path("empty.mid"));
+    player.setFileName(path("jingle.mid"));
+    player.setFileName(path("empty.mid"));
+    player.setFileName(path("gone.mid"), "/data/Vywater.exi", 1);
+    player.setFileNameQuietly(path("unlock.wav"));
+    EXPECT_EQ(errors.str(), path("empty.mid") + ": warning: the sound file is empty; it stays silent\n" +
+                                "/data/Vywater.exi:1: warning: the music \"gone.mid\" is not in " + folder_.string() +
+                                "/; it stays silent\n");
+    EXPECT_NE(trace.str().find("\"event\":\"error\",\"text\":\"/data/Vywater.exi:1: warning:"), std::string::npos)
+        << trace.str();
+    EXPECT_EQ(app_.faults().errorCount(), 0) << "warnings do not change the run's exit status";
+}
+
+}  // namespace
+}  // namespace vy::audio
