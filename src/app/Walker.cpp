@@ -161,10 +161,6 @@ std::vector<InputCommand> Walker::play(const Goal& goal) {
         case GoalKind::Restart:
             finishGoal();
             throw RestartProgram{};
-        case GoalKind::Grant:
-            for (const Condition& given : goal.conditions) grant(given);
-            finishGoal();
-            return {};
         case GoalKind::Expect:
             phase_ = Phase::Checking;
             return check(goal);
@@ -343,23 +339,6 @@ bool Walker::holds(const Condition& condition) const {
             });
     }
     return false;
-}
-
-void Walker::grant(const Condition& condition) {
-    GameState& s = game_->state;
-    switch (condition.kind) {
-        case Condition::Kind::Flag:
-            s.flags.replaceItem(condition.position, 1);
-            break;
-        case Condition::Kind::Flag2:
-            s.flags2.replaceItem(condition.position, 1);
-            break;
-        case Condition::Kind::Item:
-            if (!holds(condition)) s.inventory.append(condition.name);
-            break;
-        default:
-            break;
-    }
 }
 
 std::string Walker::heroState() const {

@@ -71,7 +71,6 @@ private:
     std::vector<InputCommand> paced(std::vector<InputCommand> commands, std::int64_t holdMs) const;
     void finishGoal();
     bool holds(const Condition& condition) const;
-    void grant(const Condition& condition);
     [[noreturn]] void fail(const Goal& goal, const std::string& why) const;
     std::string heroState() const;
     Place here() const;
