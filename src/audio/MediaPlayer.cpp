@@ -22,7 +22,7 @@ MediaPlayer::MediaPlayer(ui::Application& app, std::string owner)
 
 MediaPlayer::~MediaPlayer() { app_.platform().sound().closeChannel(channel_); }
 
-void MediaPlayer::setFileName(const std::string& path) {
+void MediaPlayer::setFileName(const std::string& path, IfUnplayable unplayable) {
     fileName_ = path;
     if (path.empty()) {
         resolvedPath_.clear();
@@ -49,6 +49,8 @@ void MediaPlayer::setFileName(const std::string& path) {
     if (playable_) {
         startSound(0);
     } else {
+        // The game plays on in silence there, as it always has; the player hears why once.
+        if (unplayable == IfUnplayable::Warn) app_.warnOnce("veyrune: " + problem_ + "; playing on without it");
         app_.platform().sound().stop(channel_);
     }
 }

@@ -23,7 +23,10 @@ public:
 
     // Starts the file at once from its start (the name is looked up without regard to case) and
     // traces {"event":"music","file":NAME,"count":N,"player":OWNER}. An empty name stops playback.
-    void setFileName(const std::string& path);
+    // A file that cannot be played is silence, told once a run on the reports unless it is only
+    // probed (a file whose absence is the usual case).
+    enum class IfUnplayable { Warn, StayQuiet };
+    void setFileName(const std::string& path, IfUnplayable unplayable = IfUnplayable::Warn);
     // The path exactly as last set.
     const std::string& fileName() const { return fileName_; }
     // 1: plays once; 0: repeats without end. Takes effect for the piece playing now as well.

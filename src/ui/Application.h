@@ -12,8 +12,10 @@
 // to main(). Game code never catches it.
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -45,6 +47,10 @@ public:
     // An opened font, one per request for the whole run.
     std::shared_ptr<platform::Font> font(const platform::FontRequest& request);
     void beep();
+    // One line on the run's reports (standard error unless setReports says otherwise) for a fault the
+    // game plays on through; the same line is told once a run.
+    void warnOnce(const std::string& line);
+    void setReports(std::ostream* reports) { reports_ = reports; }
 
     // Runs until endProgram() or until no form is loaded any more.
     void run();
@@ -104,6 +110,8 @@ private:
     std::vector<Timer*> timers_;
     std::vector<LoopKind> loops_;
     std::map<std::tuple<std::string, double, bool>, std::shared_ptr<platform::Font>> fonts_;
+    std::ostream* reports_;
+    std::set<std::string> warned_;
 };
 
 }  // namespace vy::ui

@@ -196,5 +196,22 @@ TEST_F(MediaPlayerTest, FilesThatCannotBePlayedLastNoTime) {
     EXPECT_TRUE(player.problem().empty());
 }
 
+TEST_F(MediaPlayerTest, AMissingPieceIsOneWarningLineNamingItHoweverOftenItIsAskedFor) {
+    std::ostringstream reports;
+    app_.setReports(&reports);
+    MediaPlayer player(app_, "FrmTest");
+    MediaPlayer other(app_, "FrmOther");
+    player.setFileName(path("debug.wav"), MediaPlayer::IfUnplayable::StayQuiet);
+    EXPECT_EQ(reports.str(), "") << "a probe for a file that is usually absent says nothing";
+    for (int room = 0; room < 3; ++room) {
+        player.setFileName(path("missing.mid"));
+        other.setFileName(path("missing.mid"));
+        player.setFileName(path("jingle.mid"));
+    }
+    EXPECT_EQ(reports.str(),
+              "veyrune: " + path("missing.mid") + ": the sound file does not exist; playing on without it\n");
+    app_.setReports(nullptr);
+}
+
 }  // namespace
 }  // namespace vy::audio
