@@ -8,7 +8,7 @@ std::string usage() {
     return "usage: veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3]\n"
            "               [--input FILE] [--trace FILE] [--dump-state FILE] [--screenshots DIR]\n"
            "               [--scale N] [--single-window] [-f|--fullscreen] [--soundfont FILE]\n"
-           "               [--verbose] [--version] [-h|--help]\n";
+           "               [--world BASE] [--verbose] [--version] [-h|--help]\n";
 }
 
 std::string helpText() {
@@ -29,6 +29,8 @@ std::string helpText() {
            "  --single-window     Compose all windows on one dark screen in a single window.\n"
            "  -f, --fullscreen    Start fullscreen at the desktop's resolution, letterboxed.\n"
            "  --soundfont FILE    Play the MIDI music with the SoundFont FILE (.sf2).\n"
+           "  --world BASE        Once the game window is open, enter the world whose files are BASE.*\n"
+           "                      in Data/ (Vywater, VyOverWorld...), as its door would.\n"
            "  --verbose           Let the sound libraries print their own messages.\n"
            "  --version           Print the version and exit.\n"
            "  -h, --help          Print this help and exit.\n"
@@ -113,6 +115,12 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             if (!value(options.screenshotFolder)) return std::nullopt;
         } else if (argument == "--soundfont") {
             if (!value(options.soundFont)) return std::nullopt;
+        } else if (argument == "--world") {
+            if (!value(options.world)) return std::nullopt;
+            if (options.world.empty() || options.world.find_first_of("/\\") != std::string::npos) {
+                error = "--world takes the base name of a world's files in Data/, not \"" + options.world + "\"";
+                return std::nullopt;
+            }
         } else if (argument == "--start") {
             if (!value(text)) return std::nullopt;
             auto window = startWindowNamed(text);

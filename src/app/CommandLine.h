@@ -2,7 +2,7 @@
 // The command line of the game:
 //   veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3] [--input FILE]
 //           [--trace FILE] [--dump-state FILE] [--screenshots DIR] [--scale N] [--single-window]
-//           [-f|--fullscreen] [--soundfont FILE] [--verbose] [--version] [-h|--help]
+//           [-f|--fullscreen] [--soundfont FILE] [--world BASE] [--verbose] [--version] [-h|--help]
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@ struct Options {
     bool singleWindow = false;
     bool fullscreen = false;
     std::string soundFont;
+    // A world to enter once the game window is open, by its files' base name ("Vywater"); empty: none.
+    std::string world;
     bool verbose = false;  // the sound libraries' own messages on the terminal
     bool help = false;
     bool version = false;

@@ -5,11 +5,13 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/GameFolders.h"
 #include "app/InputScript.h"
 #include "app/ScriptedInput.h"
 #include "app/StateDump.h"
+#include "base/CaseInsensitivePath.h"
 #include "base/FileError.h"
 #include "battle/BattleForm.h"
 #include "data/Settings.h"
@@ -66,16 +68,25 @@ platform::SdlPlatformOptions desktopOptionsFor(const Options& options, const dat
     return desktop;
 }
 
-double unlockDurationOf(const data::Settings& settings) {
+double unlockDurationOf(const data::Settings& settings, ui::FaultLog& faults) {
     try {
         std::size_t used = 0;
         double seconds = std::stod(settings.unlockDuration, &used);
         if (used == settings.unlockDuration.size()) return seconds;
     } catch (const std::exception&) {
     }
-    std::cerr << data::settingsPath() << ": unlock-duration \"" << settings.unlockDuration
-              << "\" is not a number of seconds; using 6.0\n";
+    faults.tell(FileError(data::settingsPath(), 0,
+                          "unlock-duration \"" + settings.unlockDuration + "\" is not a number of seconds; using 6.0"),
+                ui::FaultLevel::Warning);
     return 6.0;
+}
+
+// The settings' reports, one a line, as warnings of the run.
+void tellSettingsReports(const std::string& reports, ui::FaultLog& faults) {
+    std::istringstream lines(reports);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) faults.tell(line, ui::FaultLevel::Warning);
+    }
 }
 
 // Every window of the game, built once for the run.
@@ -146,6 +157,23 @@ void startWindow(Game& game, StartWindow start) {
     }
 }
 
+// Opens a world by its files' base name the way a world's door does; the anim file falls back to the
+// empty one and the message tables stay those already loaded when the world has none of its own.
+void enterWorld(Game& game, const std::string& base) {
+    const std::string data = game.state.folders.dataPath;
+    auto present = [&data](const std::string& name) {
+        std::error_code error;
+        return fs::exists(resolveCaseInsensitive(data + name), error);
+    };
+    FrmGame& window = *game.frmGame;
+    const std::string anm = present(base + ".anm") ? base + ".anm" : "NoANM.anm";
+    window.LoadWorld(base + ".bgx", base + ".bbi", anm, base + ".Exi", base + ".bid", 0, 0, 0, "");
+    if (present(base + ".gab") || present(base + ".gai")) {
+        window.LoadWorldTables(base + ".gab", base + ".gai", "Scripts.aid");
+    }
+    window.DrawMap();
+}
+
 // Output files may name folders that do not exist yet.
 void makeParentFolder(const std::string& file) {
     std::error_code error;
@@ -195,7 +223,8 @@ int runProgram(const Options& options, const std::string& executablePath) {
         return 1;
     }
 
-    data::Settings settings = data::loadSettings(data::settingsPath());
+    std::ostringstream settingsReports;
+    data::Settings settings = data::loadSettings(data::settingsPath(), settingsReports);
 
     std::unique_ptr<platform::Platform> machine;
     platform::SdlPlatform* desktop = nullptr;
@@ -233,13 +262,14 @@ int runProgram(const Options& options, const std::string& executablePath) {
         }
         app.trace().setSink(&traceFile, [&app] { return app.nowMs(); });
     }
+    tellSettingsReports(settingsReports.str(), app.faults());
 
     GameState state;
     state.programFolder = gameFolder->folder;
     state.saveFolderOverride = saveFolderOverrideFor(*gameFolder);
     SetPaths(state);
     Game game(app, state);
-    Windows windows(game, unlockDurationOf(settings));
+    Windows windows(game, unlockDurationOf(settings, app.faults()));
     wireWorldScripts(game);
     wireTransmission(game, windows.transmission);
     if (desktop) icon(*desktop, state);
@@ -265,27 +295,31 @@ int runProgram(const Options& options, const std::string& executablePath) {
     // dump taken here, before the loops unwind, so it shows the open windows as they stand.
     game.reduceFlashing = settings.reduceFlashing;
     app.onCloseRequested = [&] { closeGame(game); };
+    // A run that played on past a fault in a file (a damaged save) still ends with its status.
+    auto statusOf = [&app](int code) { return code == 0 && app.faults().errorCount() > 0 ? 1 : code; };
     app.onScriptEnded = [&] {
         if (!finishing) {
             app.doEvents();
-            finish(0);
+            finish(statusOf(0));
         }
-        throw ui::EndProgram{0};
+        throw ui::EndProgram{statusOf(0)};
     };
 
     int code = 0;
     try {
         startWindow(game, options.start);
+        if (!options.world.empty()) {
+            if (!game.frmGame->loaded()) game.frmGame->show();
+            enterWorld(game, options.world);
+        }
         app.run();
     } catch (const ui::EndProgram& end) {
         code = end.exitCode;
     } catch (const RunStalled& stall) {
-        std::cerr << (options.inputScript.empty() ? "veyrune" : options.inputScript) << ": " << stall.what() << "\n";
-        app.trace().event("error", {{"text", std::string(stall.what())}});
+        app.faults().tell(FileError(options.inputScript.empty() ? "veyrune" : options.inputScript, 0, stall.what()));
         code = 3;
     } catch (const FileError& fault) {
-        std::cerr << fault.what() << "\n";
-        app.trace().event("error", {{"text", std::string(fault.what())}});
+        app.faults().tell(fault);
         code = 1;
         if (desktop) {
             try {
@@ -294,6 +328,7 @@ int runProgram(const Options& options, const std::string& executablePath) {
             }
         }
     }
+    code = statusOf(code);
     finish(code);
     return code;
 }

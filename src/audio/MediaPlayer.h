@@ -23,10 +23,12 @@ public:
 
     // Starts the file at once from its start (the name is looked up without regard to case) and
     // traces {"event":"music","file":NAME,"count":N,"player":OWNER}. An empty name stops playback.
-    // A file that cannot be played is silence, told once a run on the reports unless it is only
-    // probed (a file whose absence is the usual case).
-    enum class IfUnplayable { Warn, StayQuiet };
-    void setFileName(const std::string& path, IfUnplayable unplayable = IfUnplayable::Warn);
+    // A file that cannot be played stays silent after a warning (told once): a missing file is
+    // blamed on the data file and line that named it when they are given, else on the file itself.
+    void setFileName(const std::string& path);
+    void setFileName(const std::string& path, const std::string& namedByFile, int namedByLine);
+    // The same without a warning, for media that may well not be there.
+    void setFileNameQuietly(const std::string& path);
     // The path exactly as last set.
     const std::string& fileName() const { return fileName_; }
     // 1: plays once; 0: repeats without end. Takes effect for the piece playing now as well.
@@ -49,6 +51,12 @@ private:
     double positionAt(std::int64_t ms) const;
     bool loops() const { return playCount_ != 1 && playCount_ >= 0; }
     void startSound(double fromSeconds);
+    struct NamedBy {
+        std::string file;
+        int line = 0;
+        bool tell = true;
+    };
+    void open(const std::string& path, const NamedBy& namedBy);
 
     ui::Application& app_;
     std::string owner_;

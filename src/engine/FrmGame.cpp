@@ -149,27 +149,31 @@ void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const st
     StopAnimation();
 
     files_.bgx = resolveCaseInsensitive(dataFile(bgx));
-    data::readRows(files_.bgx, s.tileRows);
+    data::readRows(files_.bgx, s.tileRows, &files_.tileRowLines);
     s.worldName = upper(data::FileTitle(dataFile(bgx), false));
     app().trace().event("world", {{"name", s.worldName}});
 
     files_.bbi = resolveCaseInsensitive(dataFile(bbi));
-    data::readRows(files_.bbi, s.wallRows);
+    data::readRows(files_.bbi, s.wallRows, &files_.wallRowLines);
+    // Every room is checked now, not only when the hero reaches it.
+    const data::WorldSize size = data::checkWorldRooms({files_.bgx, s.tileRows, files_.tileRowLines},
+                                                       {files_.bbi, s.wallRows, files_.wallRowLines});
 
     StopAnimation();
     files_.anm = resolveCaseInsensitive(dataFile(anm));
-    data::readRows(files_.anm, s.animList);
+    data::readRows(files_.anm, s.animList, &files_.animationLines);
     StartAnimation();
 
     std::string entryPath = resolveCaseInsensitive(dataFile(exi));
     if (exi != "VyOverWorld.exi") {
         data::EntryFile entry = data::readEntryFile(entryPath);
-        if (entry.startCell < 1 || entry.startCell > Cells) {
-            throw FileError(
-                entryPath, 0,
-                "the start cell " + std::to_string(entry.startCell) + " is not a cell of the view (1 to 121)");
+        if (entry.mapPosX > size.columns || entry.mapPosY > size.rows) {
+            throw FileError(entryPath, entry.roomLine,
+                            "the start room (" + std::to_string(entry.mapPosX) + ", " + std::to_string(entry.mapPosY) +
+                                ") is not a room of the world, which is " + std::to_string(size.columns) + " by " +
+                                std::to_string(size.rows) + " rooms");
         }
-        MediaPlayer1.setFileName(musicPath() + entry.music);
+        MediaPlayer1.setFileName(musicPath() + entry.music, entryPath, entry.musicLine);
         s.index = static_cast<std::int16_t>(entry.startCell);
         PlaceHero(s.index);
         s.mapPosX = static_cast<std::int16_t>(entry.mapPosX);
@@ -184,19 +188,21 @@ void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const st
     }
 
     files_.bid = resolveCaseInsensitive(dataFile(bid));
-    data::readPictureNames(files_.bid, s.pictureNames);
+    data::readPictureNames(files_.bid, s.pictureNames, &files_.pictureLines);
+    data::checkTileCodes({files_.bgx, s.tileRows, files_.tileRowLines}, size, files_.bid, s.pictureNames.count());
 
     // An animation entry that names a picture the world does not list would make every pass start
     // over for ever; it is a fault of the world's files.
     for (int k = 1; k <= s.animList.count(); ++k) {
         const std::string entry = s.animList.text(k);
+        const int line = LoadedWorldFiles::lineOf(files_.animationLines, k);
         if (entry.size() < 2) {
-            throw FileError(files_.anm, k, "the animation entry \"" + entry + "\" needs two picture codes");
+            throw FileError(files_.anm, line, "the animation entry \"" + entry + "\" needs two picture codes");
         }
         for (int side = 1; side <= 2; ++side) {
             int picture = TileCodeValue(character(entry, side));
             if (picture < 1 || picture > s.pictureNames.count()) {
-                throw FileError(files_.anm, k,
+                throw FileError(files_.anm, line,
                                 "the animation entry \"" + entry + "\" names picture " + std::to_string(picture) +
                                     ", but " + data::FileTitle(files_.bid, true) + " lists " +
                                     std::to_string(s.pictureNames.count()) + " pictures");
@@ -210,10 +216,28 @@ void FrmGame::LoadWorldTables(const std::string& gab, const std::string& gai, co
     files_.gab = resolveCaseInsensitive(dataFile(gab));
     data::readRows(files_.gab, s.messageTexts);
     files_.gai = resolveCaseInsensitive(dataFile(gai));
-    data::readRows(files_.gai, s.messagePoints);
-    for (int k = 1; k <= s.messagePoints.count(); ++k) data::checkMessagePoint(files_.gai, k, s.messagePoints.text(k));
+    data::readMessagePoints(files_.gai, s.messagePoints, &files_.messagePointLines);
     files_.aid = resolveCaseInsensitive(dataFile(aid));
-    data::readRows(files_.aid, s.portraits);
+    data::readRows(files_.aid, s.portraits, &files_.portraitLines);
+
+    // Every point has its text and its portrait; one that has not would stay silent when stepped on.
+    for (int k = 1; k <= s.messagePoints.count(); ++k) {
+        const std::string code = s.messagePoints.text(k);
+        const int line = LoadedWorldFiles::lineOf(files_.messagePointLines, k);
+        if (!s.messageTexts.has(k)) {
+            throw FileError(files_.gai, line,
+                            "message point " + std::to_string(k) +
+                                " has no text: " + data::FileTitle(files_.gab, true) + " holds " +
+                                std::to_string(s.messageTexts.count()) + " texts");
+        }
+        const int portrait = TileCodeValue(character(code, 4));
+        if (!s.portraits.has(portrait)) {
+            throw FileError(files_.gai, line,
+                            "message point " + std::to_string(k) + " names portrait " + std::to_string(portrait) +
+                                ", but " + data::FileTitle(files_.aid, true) + " lists " +
+                                std::to_string(s.portraits.count()));
+        }
+    }
 }
 
 void FrmGame::ClearList(List& list) {

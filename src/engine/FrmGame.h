@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/MediaPlayer.h"
+#include "data/WorldFiles.h"
 #include "engine/CutScenePlayer.h"
 #include "engine/Direction.h"
 #include "engine/Game.h"
@@ -23,6 +24,12 @@ namespace vy {
 // The data files of the loaded world, as found in the data folder (for fault reports).
 struct LoadedWorldFiles {
     std::string bgx, bbi, anm, bid, gab, gai, aid;
+    // The line of each item of the world's lists in its file, for faults found after loading.
+    data::FieldLines tileRowLines, wallRowLines, animationLines, pictureLines, messagePointLines, portraitLines;
+
+    static int lineOf(const data::FieldLines& lines, int item) {
+        return item >= 1 && item <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(item - 1)] : 0;
+    }
 };
 
 class FrmGame : public ui::Form {

@@ -84,8 +84,7 @@ void IntroForm::onLoad() {
     std::string debugMedia = debugMediaPath();
     if (!debugMedia.empty()) {
         try {
-            // Only a player who sets debug mode up has the file.
-            MediaPlayer1.setFileName(debugMedia, audio::MediaPlayer::IfUnplayable::StayQuiet);
+            MediaPlayer1.setFileNameQuietly(debugMedia);
             if (MediaPlayer1.playable()) duration = MediaPlayer1.duration();
         } catch (const FileError&) {
             // Media that cannot be played has no usable duration: normal mode.

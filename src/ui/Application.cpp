@@ -1,7 +1,6 @@
 #include "ui/Application.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -35,12 +34,7 @@ std::int64_t keyOf(const platform::Event& event) { return event.virtualKey; }
 
 }  // namespace
 
-Application::Application(platform::Platform& platform) : platform_(platform), reports_(&std::cerr) {}
-
-void Application::warnOnce(const std::string& line) {
-    if (!warned_.insert(line).second || reports_ == nullptr) return;
-    *reports_ << line << "\n" << std::flush;
-}
+Application::Application(platform::Platform& platform) : platform_(platform) {}
 
 Application::~Application() = default;
 

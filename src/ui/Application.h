@@ -12,10 +12,8 @@
 // to main(). Game code never catches it.
 #include <cstdint>
 #include <functional>
-#include <iosfwd>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -23,6 +21,7 @@
 
 #include "platform/Codecs.h"
 #include "platform/Platform.h"
+#include "ui/FaultLog.h"
 #include "ui/Picture.h"
 #include "ui/Trace.h"
 
@@ -43,14 +42,12 @@ public:
     platform::Platform& platform() { return platform_; }
     std::int64_t nowMs() { return platform_.nowMs(); }
     Trace& trace() { return trace_; }
+    // Where faults in the files the game reads are told (standard error and the trace).
+    FaultLog& faults() { return faults_; }
     PictureLibrary& pictures() { return pictures_; }
     // An opened font, one per request for the whole run.
     std::shared_ptr<platform::Font> font(const platform::FontRequest& request);
     void beep();
-    // One line on the run's reports (standard error unless setReports says otherwise) for a fault the
-    // game plays on through; the same line is told once a run.
-    void warnOnce(const std::string& line);
-    void setReports(std::ostream* reports) { reports_ = reports; }
 
     // Runs until endProgram() or until no form is loaded any more.
     void run();
@@ -103,6 +100,7 @@ private:
 
     platform::Platform& platform_;
     Trace trace_;
+    FaultLog faults_{trace_};
     PictureLibrary pictures_;
     std::vector<Form*> forms_;
     std::vector<Form*> shownOrder_;
@@ -110,8 +108,6 @@ private:
     std::vector<Timer*> timers_;
     std::vector<LoopKind> loops_;
     std::map<std::tuple<std::string, double, bool>, std::shared_ptr<platform::Font>> fonts_;
-    std::ostream* reports_;
-    std::set<std::string> warned_;
 };
 
 }  // namespace vy::ui

@@ -196,21 +196,24 @@ TEST_F(MediaPlayerTest, FilesThatCannotBePlayedLastNoTime) {
     EXPECT_TRUE(player.problem().empty());
 }
 
-TEST_F(MediaPlayerTest, AMissingPieceIsOneWarningLineNamingItHoweverOftenItIsAskedFor) {
-    std::ostringstream reports;
-    app_.setReports(&reports);
-    MediaPlayer player(app_, "FrmTest");
-    MediaPlayer other(app_, "FrmOther");
-    player.setFileName(path("debug.wav"), MediaPlayer::IfUnplayable::StayQuiet);
-    EXPECT_EQ(reports.str(), "") << "a probe for a file that is usually absent says nothing";
-    for (int room = 0; room < 3; ++room) {
-        player.setFileName(path("missing.mid"));
-        other.setFileName(path("missing.mid"));
-        player.setFileName(path("jingle.mid"));
-    }
-    EXPECT_EQ(reports.str(),
-              "veyrune: " + path("missing.mid") + ": the sound file does not exist; playing on without it\n");
-    app_.setReports(nullptr);
+TEST_F(MediaPlayerTest, APieceThatCannotBePlayedIsToldOnceAsAWarning) {
+    std::ostringstream errors;
+    std::ostringstream trace;
+    app_.faults().setStream(&errors);
+    app_.trace().setSink(&trace, [this] { return platform_.nowMs(); });
+    write("empty.mid", {});
+    MediaPlayer player(app_, "FrmGame");
+    player.setFileName(path("empty.mid"));
+    player.setFileName(path("jingle.mid"));
+    player.setFileName(path("empty.mid"));
+    player.setFileName(path("gone.mid"), "/data/Vywater.exi", 1);
+    player.setFileNameQuietly(path("unlock.wav"));
+    EXPECT_EQ(errors.str(), path("empty.mid") + ": warning: the sound file is empty; it stays silent\n" +
+                                "/data/Vywater.exi:1: warning: the music \"gone.mid\" is not in " + folder_.string() +
+                                "/; it stays silent\n");
+    EXPECT_NE(trace.str().find("\"event\":\"error\",\"text\":\"/data/Vywater.exi:1: warning:"), std::string::npos)
+        << trace.str();
+    EXPECT_EQ(app_.faults().errorCount(), 0) << "warnings do not change the run's exit status";
 }
 
 }  // namespace

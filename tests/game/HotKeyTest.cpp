@@ -31,6 +31,19 @@ TEST(SaveKeys, SaveOnlyOnTheOverworld) {
     EXPECT_FALSE(rig.platform.inputLeft());
 }
 
+TEST(SaveKeys, AFailedSaveSaysSoAndNothingElse) {
+    EngineRig rig;
+    rig.start();
+    enterOverworld(rig);
+    // The new save cannot be written beside the slot: a folder stands where its file would go.
+    std::filesystem::create_directories(rig.folder.file("Savegames/Save1.sav.tmp"));
+    rig.answerBoxes(2);
+    rig.press('1');
+    EXPECT_EQ(rig.traced({"\"msgbox\"", "The game could not be saved in slot 1."}).size(), 1u);
+    EXPECT_TRUE(rig.traced({"\"msgbox\"", "Game Saved"}).empty());
+    EXPECT_FALSE(std::filesystem::exists(rig.folder.file("Savegames/Save1.sav")));
+}
+
 TEST(DebugKeys, NeedDebugModeAndToggleWithTheirBoxes) {
     EngineRig rig;
     rig.recordDialogue();

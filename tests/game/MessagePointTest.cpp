@@ -40,6 +40,12 @@ TEST(MessagePoints, FireOnTheCellTheHeroTriesToEnter) {
     rig.state.mapPosX = 2;
     frm.CheckCharacter(62);
     EXPECT_TRUE(rig.said.empty());
+
+    // An inactive point stays silent on its own cell.
+    rig.state.mapPosX = 1;
+    rig.state.messagePoints.replaceItem(1, "11u100");
+    frm.CheckCharacter(62);
+    EXPECT_TRUE(rig.said.empty());
 }
 
 TEST(MessagePoints, AStepBelowTheViewAsksNoCellButOneOffTheSideAsksTheNextRow) {

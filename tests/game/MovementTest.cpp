@@ -1,5 +1,5 @@
-// Walking: steps inside the view, walls, room edges, slides on ice, and keys that arrive while a
-// jingle plays.
+// Walking: steps inside the view, wall codes, room edges, each world's slide rooms and free steps, and
+// keys that arrive while a jingle plays.
 #include "game/EngineRig.h"
 
 namespace vy::test {
@@ -67,26 +67,51 @@ TEST(Walking, AWallStopsTheHeroButNotGhostMode) {
     EXPECT_TRUE(rig.heroOn(62));
 }
 
+// A world of roomsWide x roomsHigh rooms of floor, named name (its files name.bgx and so on); wallAt
+// gives the wall code of a tile (room, column and row of the view), '0' for floor.
+void loadWorld(EngineRig& rig, const std::string& name, int roomsWide, int roomsHigh,
+               const std::function<char(int x, int y, int column, int row)>& wallAt, int startCell = 61) {
+    std::string rows, walls;
+    for (int y = 1; y <= roomsHigh; ++y) {
+        for (int row = 1; row <= 11; ++row) {
+            std::string tiles, wall;
+            for (int x = 1; x <= roomsWide; ++x) {
+                for (int column = 1; column <= 11; ++column) {
+                    const char code = wallAt(x, y, column, row);
+                    tiles += code == '0' ? '1' : '2';
+                    wall += code;
+                }
+            }
+            rows += tiles + "\r\n";
+            walls += wall + "\r\n";
+        }
+    }
+    rig.writeData(name + ".bgx", rows);
+    rig.writeData(name + ".bbi", walls);
+    rig.writeData(name + ".exi", "\"Music.mid\"," + std::to_string(startCell) + ",1,1\r\n");
+    rig.frm.LoadWorld(name + ".bgx", name + ".bbi", "NoANM.anm", name + ".exi", "Darkness.bid", 0, 0, 0, "");
+    rig.frm.DrawMap();
+    rig.scriptRuns.clear();
+}
+
 // An icy world of two rooms side by side: in room (1, 1), row 6 has a wall in column 9, row 7 is
 // clear to the edge.
 void loadIce(EngineRig& rig, int startCell) {
-    std::string rows, walls;
-    for (int row = 1; row <= 11; ++row) {
-        std::string tiles(22, '1');
-        std::string wall(22, '0');
-        if (row == 6) {
-            tiles[8] = '2';
-            wall[8] = '1';
-        }
-        rows += tiles + "\r\n";
-        walls += wall + "\r\n";
+    loadWorld(
+        rig, "Vyice", 2, 1,
+        [](int x, int, int column, int row) { return x == 1 && row == 6 && column == 9 ? '1' : '0'; }, startCell);
+}
+
+TEST(Walking, OnlyWallCodeZeroIsFloor) {
+    for (const char code : std::string("0123456789")) {
+        EngineRig rig;
+        rig.recordDialogue();
+        rig.start();
+        loadWorld(rig, "Vyplain", 1, 1,
+                  [code](int, int, int column, int row) { return row == 6 && column == 7 ? code : '0'; });
+        rig.press(ui::vk::Right);
+        EXPECT_EQ(rig.state.index, code == '0' ? 62 : 61) << "wall code " << code;
     }
-    rig.writeData("Vyice.bgx", rows);
-    rig.writeData("Vyice.bbi", walls);
-    rig.writeData("Vyice.exi", "\"Music.mid\"," + std::to_string(startCell) + ",1,1\r\n");
-    rig.frm.LoadWorld("Vyice.bgx", "Vyice.bbi", "NoANM.anm", "Vyice.exi", "Darkness.bid", 0, 0, 0, "");
-    rig.frm.DrawMap();
-    rig.scriptRuns.clear();
 }
 
 TEST(Slides, OnIceTheHeroSlidesUntilSomethingStopsHim) {
@@ -116,6 +141,67 @@ TEST(Slides, OnlyInTheSlipperyRooms) {
     rig.press(ui::vk::Down);
     EXPECT_EQ(rig.state.index, 72);
     EXPECT_EQ(rig.stepRuns(), 1);
+}
+
+TEST(Slides, EachWorldSlidesInItsOwnRoomsAndNowhereElse) {
+    struct Case {
+        const char* world;
+        int x, y;
+        bool slides;
+    };
+    const Case cases[] = {
+        {"Vyice", 1, 1, true},   {"Vyice", 1, 2, true},    {"Vyice", 3, 2, true},    {"Vyice", 2, 1, false},
+        {"Vyice", 2, 2, false},  {"Vyice", 3, 1, false},   {"Vyice", 4, 1, false},   {"VyDead", 1, 1, true},
+        {"VyDead", 4, 1, true},  {"VyDead", 4, 2, false},  {"VyDead", 1, 2, false},  {"VyDead", 3, 2, false},
+        {"VyDead", 2, 1, false}, {"Vyother", 1, 1, false}, {"Vyother", 4, 1, false},
+    };
+    for (const Case& c : cases) {
+        EngineRig rig;
+        rig.recordDialogue();
+        rig.start();
+        loadWorld(rig, c.world, 4, 2, [](int, int, int, int) { return '0'; });
+        placeHero(rig, c.x, c.y, 61);
+        rig.press(ui::vk::Right);
+        // A slide runs on to the view's edge; a plain step moves one cell.
+        EXPECT_EQ(rig.state.index, c.slides ? 66 : 62) << c.world << " room (" << c.x << ", " << c.y << ")";
+    }
+}
+
+TEST(Slides, DownFromCells102And113OfTheIceRoomsAlwaysPasses) {
+    struct Case {
+        const char* what;
+        const char* world;
+        int x, y, cell;
+        Direction direction;
+        bool passes;
+    };
+    // The two bottom rows are walls, and a message point stands on cell 113 of room (1, 1).
+    const Case cases[] = {
+        {"onto the wall of 113", "Vyice", 1, 1, 102, Direction::Down, true},
+        {"below the view", "Vyice", 1, 1, 113, Direction::Down, true},
+        {"in another slide room", "Vyice", 3, 2, 102, Direction::Down, true},
+        {"from the next column", "Vyice", 1, 1, 101, Direction::Down, false},
+        {"from the next column on the edge", "Vyice", 1, 1, 114, Direction::Down, false},
+        {"up", "Vyice", 1, 1, 113, Direction::Up, false},
+        {"in a room without ice", "Vyice", 2, 1, 102, Direction::Down, false},
+        {"in another world", "VyDead", 1, 1, 102, Direction::Down, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.world) + " " + c.what);
+        EngineRig rig;
+        rig.recordDialogue();
+        rig.start();
+        loadWorld(rig, c.world, 4, 2, [](int, int, int, int row) { return row >= 10 ? '1' : '0'; });
+        rig.state.messagePoints.replaceItem(1, std::string("11") + static_cast<char>(113 + 55) + "110");
+        placeHero(rig, c.x, c.y, c.cell);
+        rig.state.targetCell = 0;
+        EXPECT_EQ(rig.frm.OkToMove(c.direction), c.passes);
+        // A step that always passes looks at no cell: no message point, no target cell.
+        if (c.passes) {
+            EXPECT_EQ(rig.state.targetCell, 0);
+            EXPECT_TRUE(rig.said.empty());
+        }
+    }
 }
 
 TEST(KeysDuringAJingle, MoveNobodyInsideTheViewButChangeRoomsFromTheEdge) {

@@ -87,8 +87,7 @@ TEST(WorldFaults, AreReportedWithTheFileAndLine) {
         std::string expectedFile;
         int expectedLine;
     };
-    std::string shortRow;
-    std::string tooFar;
+    std::string shortRow, tooFar, farShortRow, farTooFar;
     {
         std::ifstream in(VY_TEST_DIR "/fixtures/Darkness.bgx", std::ios::binary);
         std::string rows((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -96,14 +95,27 @@ TEST(WorldFaults, AreReportedWithTheFileAndLine) {
         shortRow.replace(24 * 3, 22, "11111");  // row 4 is 5 tiles long
         tooFar = rows;
         tooFar[24 * 1 + 2] = '9';  // row 2, column 3: picture 9 of 5
+        farShortRow = rows;
+        farShortRow.replace(24 * 19, 22, "11111");  // row 20, in rooms the hero does not start in
+        farTooFar = rows;
+        farTooFar[24 * 16 + 20] = 'Z';  // row 17, column 21: picture 35 of 5
     }
     const Case cases[] = {
         {"Darkness.bgx", shortRow, "Darkness.bgx", 4},
         {"Darkness.bgx", tooFar, "Darkness.bgx", 2},
+        {"Darkness.bgx", farShortRow, "Darkness.bgx", 20},
+        {"Darkness.bgx", farTooFar, "Darkness.bgx", 17},
+        {"Darkness.bgx", "\r\n\r\n" + std::string(22, '1') + "\r\n", "Darkness.bgx", 3},
+        {"Darkness.bbi", std::string(22 * 11, '0'), "Darkness.bbi", 1},
         {"Darkness.bid", "1,\"Floor.bmp\"\r\n2", "Darkness.bid", 2},
-        {"Darkness.Exi", "\"Music.mid\",61,1\r\n", "Darkness.Exi", 0},
-        {"Darkness.gai", "11u110\r\n11s1\r\n", "Darkness.gai", 0},
-        {"NoANM.anm", "39\r\n", "NoANM.anm", 1},
+        {"Darkness.bid", "\r\n1,\"Gone.bmp\"\r\n2,\"Wall.bmp\"\r\n3,A\r\n4,B\r\n5,C\r\n", "Darkness.bid", 2},
+        {"Darkness.Exi", "\"Music.mid\",61,1\r\n", "Darkness.Exi", 2},
+        {"Darkness.Exi", "\"Music.mid\",61,\r\n3,1\r\n", "Darkness.Exi", 2},
+        {"Darkness.gai", "11u110\r\n11s1\r\n", "Darkness.gai", 2},
+        {"Darkness.gai", "", "Darkness.gai", 1},
+        {"Darkness.gai", "11u110\r\n11s510\r\n", "Darkness.gai", 2},
+        {"Darkness.gab", "\"Wall text\"\r\n", "Darkness.gai", 2},
+        {"NoANM.anm", "\r\n12\r\n39\r\n", "NoANM.anm", 3},
     };
     for (const Case& c : cases) {
         EngineRig rig;
@@ -113,9 +125,35 @@ TEST(WorldFaults, AreReportedWithTheFileAndLine) {
             ADD_FAILURE() << c.file << " " << c.expectedLine << ": no fault reported";
         } catch (const FileError& error) {
             EXPECT_NE(error.file().find(c.expectedFile), std::string::npos) << error.what();
-            if (c.expectedLine > 0) {
-                EXPECT_EQ(error.line(), c.expectedLine) << error.what();
-            }
+            EXPECT_EQ(error.line(), c.expectedLine) << error.what();
+        }
+    }
+}
+
+// A picture file that is not there is blamed on the list line that names it; one that is there
+// but cannot be read, on itself.
+TEST(WorldFaults, PictureFaultsBlameTheRightFile) {
+    {
+        EngineRig rig;
+        std::filesystem::remove(rig.folder.file("Graphics/Tarq.bmp"));
+        rig.start();
+        try {
+            rig.press(ui::vk::Right);  // onto message point 1, portrait 1
+            ADD_FAILURE() << "no fault reported";
+        } catch (const FileError& error) {
+            EXPECT_NE(error.file().find("Scripts.aid"), std::string::npos) << error.what();
+            EXPECT_EQ(error.line(), 1) << error.what();
+        }
+    }
+    {
+        EngineRig rig;
+        rig.folder.write("Graphics/Floor.bmp", "BM not a picture");
+        try {
+            rig.start();
+            ADD_FAILURE() << "no fault reported";
+        } catch (const FileError& error) {
+            EXPECT_NE(error.file().find("Graphics/Floor.bmp"), std::string::npos) << error.what();
+            EXPECT_EQ(error.line(), 0) << error.what();
         }
     }
 }

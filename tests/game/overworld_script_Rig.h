@@ -71,6 +71,10 @@ struct OverworldRig : EngineRig {
             texts += "\"Point " + std::to_string(k) + "\"\r\n";
             points += "11120" + std::string(k % 2 ? "1" : "0") + "\r\n";  // room (1, 1), cell 1, portrait 2
         }
+        if (world.messagePoints == 0) {  // a world holds one point at least; this one never fires
+            texts = "\"Nothing\"\r\n";
+            points = "111200\r\n";
+        }
         writeData(base + ".gab", texts);
         writeData(base + ".gai", points);
     }

@@ -23,8 +23,8 @@ void writeOverworld(WorldsRig& rig) {
     rig.folder.write("Data/VyOverWorld.anm", "");
     rig.folder.write("Data/VyOverWorld.exi", "\"Dq2world2.mid\",61,1,1\r\n");
     rig.folder.write("Data/VyOverWorld.bid", "1,\"Ow_Grass1.bmp\"\r\n");
-    rig.folder.write("Data/VyOverWorld.gab", "");
-    rig.folder.write("Data/VyOverWorld.gai", "");
+    rig.folder.write("Data/VyOverWorld.gab", "\"Nothing\"\r\n");
+    rig.folder.write("Data/VyOverWorld.gai", "111100\r\n");  // never fires
     rig.folder.write("Graphics/Ow_Grass1.bmp", bmpBytes(33, 33));
 }
 
@@ -42,7 +42,8 @@ void expectOnOverworld(const WorldsRig& rig) {
     EXPECT_EQ(rig.state.index, 98);
     EXPECT_TRUE(rig.heroOn(98));
     EXPECT_EQ(rig.frm.MediaPlayer1.fileName(), rig.state.folders.musicPath + "faxtown.mid");
-    EXPECT_EQ(rig.state.messagePoints.count(), 0) << "the overworld's own message tables are loaded";
+    ASSERT_EQ(rig.state.messagePoints.count(), 1) << "the overworld's own message tables are loaded";
+    EXPECT_EQ(rig.state.messagePoints.text(1), "111100");
 }
 
 TEST(DarknessWorld, TheHeroWalksFromTheStartThroughTheRuneCircleAndThePortal) {

@@ -71,6 +71,29 @@ TEST(StormWorld, TheLightningFlashesFromTheDoorAndStopsBeforeTheOverworldIsDrawn
     }
 }
 
+// With the flashing reduced the storm still shows, as a dim pulse: the view never inverts while he
+// is in the world, and the way out leaves it clear.
+TEST(StormWorld, WithTheFlashingReducedTheLightningIsADimPulseUntilTheWayOut) {
+    StormRig rig;
+    rig.game.reduceFlashing = true;
+    rig.enterByTheDoor();
+    ASSERT_EQ(rig.state.worldName, "VYSTORM");
+    int pulses = 0;
+    bool dimmed = rig.frm.FlashDim.visible();
+    for (int tick = 0; tick < 40; ++tick) {
+        rig.frm.Timer3.onTick();
+        EXPECT_FALSE(rig.frm.Shape1.visible()) << tick;
+        pulses += rig.frm.FlashDim.visible() != dimmed;
+        dimmed = rig.frm.FlashDim.visible();
+    }
+    EXPECT_GE(pulses, 4);
+    rig.walkAgainst(1, 2, 58, Left);
+    ASSERT_EQ(rig.state.worldName, "VYOVERWORLD");
+    rig.frm.Timer3.onTick();
+    EXPECT_FALSE(rig.frm.FlashDim.visible());
+    EXPECT_FALSE(rig.frm.Shape1.visible());
+}
+
 TEST(StormWorld, EachPlateLetsDownItsBridgeOnceAndDrawsNothing) {
     for (std::size_t k = 0; k < storms::Plates.size(); ++k) {
         const storms::Plate& plate = storms::Plates.at(k);

@@ -23,15 +23,16 @@ int main(int argc, char** argv) {
             std::printf("%s: %d floors, %d walls, %d objects, %d colours\n", base.c_str(), floors, walls, objects,
                         world.colours);
             for (const Figure& f : contrastFigures(world)) {
-                std::printf("  %-10s %-24s %-24s %5.2f%s\n", f.kind.c_str(), f.first.c_str(), f.second.c_str(), f.ratio,
+                std::printf("  %-16s %-24s %-24s %5.2f%s\n", f.kind.c_str(), f.first.c_str(), f.second.c_str(), f.ratio,
                             f.passes() ? "" : "  SHORT");
             }
             for (const Figure& f : contrastFigures(world)) {
                 if (f.passes()) continue;
                 ++failures;
-                std::fprintf(stderr, "%s: %s %s against %s: %.2f, needs %.0f:1\n", f.world.c_str(),
-                             f.kind == "hero/floor" ? "the" : "wall", f.first.c_str(), f.second.c_str(), f.ratio,
-                             f.needed);
+                const bool flash = f.kind.find(" flash") != std::string::npos;
+                std::fprintf(stderr, "%s: %s %s against %s%s: %.2f, needs %.0f:1\n", f.world.c_str(),
+                             f.kind.rfind("hero/floor", 0) == 0 ? "the" : "wall", f.first.c_str(), f.second.c_str(),
+                             flash ? " in a flash" : "", f.ratio, f.needed);
             }
         }
     } catch (const std::exception& error) {
