@@ -196,6 +196,13 @@ TEST_F(MediaPlayerTest, FilesThatCannotBePlayedLastNoTime) {
     EXPECT_TRUE(player.problem().empty());
 }
 
+}  // namespace
+}  // namespace vy::audio
+
+namespace vy::audio {
+namespace {
+
+// A piece that cannot be played is told once as a warning; a missing one names the line that named it.
 TEST_F(MediaPlayerTest, APieceThatCannotBePlayedIsToldOnceAsAWarning) {
     std::ostringstream errors;
     std::ostringstream trace;
