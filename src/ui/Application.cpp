@@ -231,6 +231,9 @@ void Application::dispatch(const platform::Event& event) {
                 endProgram(0);
             }
             break;
+        case platform::EventKind::Terminate:
+            endProgram(0);
+            break;
         case platform::EventKind::Expose:
             presentAll();
             break;

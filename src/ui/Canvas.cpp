@@ -65,7 +65,8 @@ void Canvas::dimRect(platform::Rect r) {
     for (int y = area.y; y < area.y + area.height; ++y) {
         for (int x = area.x; x < area.x + area.width; ++x) {
             const Pixel p = target_.at(x, y);
-            const auto dim = [](Pixel channel) { return channel * 5 / 8; };
+            // A gentle shade: dark floors stay apart from darker walls while it shows.
+            const auto dim = [](Pixel channel) { return channel * 3 / 4; };
             target_.at(x, y) = (p & 0xFF000000u) | dim((p >> 16) & 255) << 16 | dim((p >> 8) & 255) << 8 | dim(p & 255);
         }
     }

@@ -204,6 +204,13 @@ struct SdlPlatform::State {
     std::map<int, int> boundKeys;  // keys the player bound to the game's keys
     std::unique_ptr<Gamepads> pads;
     std::deque<Event> pendingEvents;  // a pad's stick can press one key and let go of another at once
+    bool quitFollowsClose = false;
+
+    int openSdlWindows() const {
+        int count = screenWindow != nullptr ? 1 : 0;
+        for (const auto& [id, window] : windows) count += window.os != nullptr ? 1 : 0;
+        return count;
+    }
 
     // The clock stands still while the game is paused for want of focus.
     std::set<Uint32> focusedWindows;
@@ -665,6 +672,8 @@ struct SdlPlatform::State {
     std::optional<Event> windowEvent(const SDL_WindowEvent& change) {
         switch (change.event) {
             case SDL_WINDOWEVENT_CLOSE: {
+                // SDL follows the close of its only window with a quit event of its own.
+                quitFollowsClose = openSdlWindows() == 1;
                 Event event;
                 event.kind = EventKind::QuitRequested;
                 event.window = isScreenWindow(change.windowID) ? topVisibleWindow() : idOf(windowOf(change.windowID));
@@ -730,8 +739,14 @@ struct SdlPlatform::State {
                 if (!pads) return std::nullopt;
                 return padKeys(pads->translate(sdlEvent, inDialogue(), SDL_GetTicks64()));
             case SDL_QUIT: {
+                // After the close of the last window this is that close again; otherwise a signal
+                // (SIGTERM, Ctrl+C) asked the program to end, and nobody is there to answer a question.
+                if (quitFollowsClose) {
+                    quitFollowsClose = false;
+                    return std::nullopt;
+                }
                 Event event;
-                event.kind = EventKind::QuitRequested;
+                event.kind = EventKind::Terminate;
                 return event;
             }
             case SDL_KEYDOWN:
