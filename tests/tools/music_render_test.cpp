@@ -278,6 +278,36 @@ TEST(MusicLevels, JinglesLieCloseTogetherInBothSoundFonts) {
         << dB(loudest->second);
 }
 
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A world plays the piece its entry file names for as long as the hero stays, so that piece must be
+// one of the long loops above, not a jingle or a scene's short loop, and must be known here at all.
+TEST(MusicUse, EveryWorldStartsALongLoop) {
+    const std::filesystem::path dataDir = VY_GAME_DIR "/Data";
+    int worlds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        if (lowered(entry.path().extension().string()) != ".exi") continue;
+        ++worlds;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::getline(in, line);
+        std::string music = line.substr(0, line.find(','));
+        music.erase(std::remove(music.begin(), music.end(), '"'), music.end());
+        const auto piece = std::find_if(std::begin(pieces), std::end(pieces),
+                                        [&](const Piece& p) { return lowered(p.file) == lowered(music); });
+        const std::string world = entry.path().filename().string();
+        if (piece == std::end(pieces)) {
+            ADD_FAILURE() << world << " starts \"" << music << "\", which is none of the game's pieces";
+            continue;
+        }
+        EXPECT_EQ(piece->use, Use::WorldLoop) << world << " starts " << piece->file << ", which is not a world's loop";
+    }
+    EXPECT_GT(worlds, 0) << "no entry files in " << dataDir;
+}
+
 TEST(LaserShot, IsShortCleanMonoPcm) {
     const auto bytes = readBytes(musicDir + "TEV.wav");
     ASSERT_GE(bytes.size(), 44u) << "TEV.wav was not built";
