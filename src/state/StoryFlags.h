@@ -148,7 +148,17 @@ constexpr int SecondCrystal = flags2::FirstSecondCrystal + 2;
 }  // namespace ice
 
 // The World of Fire.
-namespace fire {}  // namespace fire
+namespace fire {
+// Flags: each curtain of fire put out for good, and the crystal taken.
+constexpr int FirstCurtainOut = 47;   // room (1, 3)
+constexpr int SecondCurtainOut = 48;  // room (2, 4), by the lever of room (1, 1)
+constexpr int ThirdCurtainOut = 49;   // room (4, 1), by the lever of room (4, 2)
+constexpr int FourthCurtainOut = 50;  // room (5, 2), before the shrine
+constexpr int CrystalTaken = 51;
+// Flags2.
+constexpr int Crystal = flags2::FireCrystal;
+constexpr int SecondCrystal = flags2::FirstSecondCrystal + 3;
+}  // namespace fire
 
 // The World of the Sky. The flames and crystal are positions of Flags, what the hero carries of Flags2.
 namespace sky {

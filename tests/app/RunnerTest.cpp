@@ -2,12 +2,14 @@
 // driven by input scripts, judged by its exit status, trace and state dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/Bitmaps.h"
 
@@ -198,6 +200,70 @@ TEST_F(RunnerTest, AClickOnAHiddenControlIsIgnoredAndTraced) {
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_TRUE(has(result.trace, "\"event\":\"ignored\"")) << result.trace;
     EXPECT_TRUE(has(result.dump, "\"loadRequested\":0"));
+}
+
+// A one-room overworld and a save standing in it.
+void writeOverworld(const fs::path& data) {
+    std::string tiles, walls;
+    for (int row = 0; row < 11; ++row) {
+        tiles += std::string(11, '1') + "\r\n";
+        walls += std::string(11, '0') + "\r\n";
+    }
+    std::ofstream(data / "VyOverWorld.bgx", std::ios::binary) << tiles;
+    std::ofstream(data / "VyOverWorld.bbi", std::ios::binary) << walls;
+    std::ofstream(data / "VyOverWorld.anm", std::ios::binary) << "";
+    std::ofstream(data / "VyOverWorld.exi", std::ios::binary) << "\"m.mid\",61,1,1\r\n";
+    std::ofstream(data / "VyOverWorld.bid", std::ios::binary) << "1,Fx_Floor.bmp\r\n";
+    std::ofstream(data / "VyOverWorld.gab", std::ios::binary) << "\"Hello\"\r\n";
+    std::ofstream(data / "VyOverWorld.gai", std::ios::binary) << "11u100\r\n";
+}
+
+std::string goodSave() {
+    std::string save = "Compatible\r\n 1 \r\n 1 \r\n 50 \r\n\"m.mid\"\r\n";
+    for (int list = 0; list < 2; ++list) {
+        for (int k = 0; k < 100; ++k) save += " 0 \r\n";
+        save += "XXXXX\r\n";
+    }
+    return save + "\"XXXXX\"\r\n";
+}
+
+// A damaged save is told on one line naming the save and its line, its box shows and a new game
+// goes on; the run ends with status 1. A damaged overworld is blamed on itself, not on the save.
+TEST_F(RunnerTest, ADamagedSaveIsToldAndANewGameGoesOn) {
+    writeOverworld(root / "Data");
+    fs::create_directories(root / "Savegames");
+    struct Case {
+        std::string save;
+        std::string cutOverworld;  // rows of VyOverWorld.bgx kept; empty: all
+        std::string blamed;
+        bool newGame;
+    };
+    const std::string good = goodSave();
+    const Case cases[] = {
+        {good.substr(0, 200), "", "/Savegames/Save1.sav:", true},
+        {"Compat", "", "/Savegames/Save1.sav:1: the file ends inside its first line", true},
+        {good, "1111111111\r\n", "/Data/VyOverWorld.bgx:1: ", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(root / "Savegames" / "Save1.sav", std::ios::binary) << c.save;
+        if (!c.cutOverworld.empty())
+            std::ofstream(root / "Data" / "VyOverWorld.bgx", std::ios::binary) << c.cutOverworld;
+        RunResult result = run("key Enter\nkey Right\n", "--start slot1");
+        EXPECT_EQ(result.status, 1) << c.blamed << ": " << result.errors;
+        std::vector<std::string> errors;  // the tiny world has no music: its warning is not counted
+        std::istringstream lines(result.errors);
+        for (std::string line; std::getline(lines, line);) {
+            if (!has(line, ": warning: ")) errors.push_back(line);
+        }
+        ASSERT_EQ(errors.size(), 1u) << result.errors;
+        EXPECT_EQ(errors[0].rfind(root.string() + c.blamed, 0), 0u) << result.errors;
+        EXPECT_TRUE(has(result.trace, "\"event\":\"error\",\"text\":\"" + root.string() + c.blamed)) << result.trace;
+        EXPECT_FALSE(has(result.errors, "Save1.sav") && !c.newGame) << result.errors;
+        if (c.newGame) {
+            EXPECT_TRUE(has(result.trace, "\"title\":\"Load Game\"")) << result.trace;
+            EXPECT_TRUE(has(result.dump, "\"world\":\"DARKNESS\"")) << result.dump.substr(0, 200);
+        }
+    }
 }
 
 }  // namespace

@@ -83,6 +83,39 @@ TEST(LoadGame, ASlotThatCannotBeLoadedIsReportedAndTheNewGameGoesOn) {
     }
 }
 
+// Saves go to the user's folder when the program folder's Savegames/ cannot be written; a slot is
+// read from there if it is there, else from the program folder, and an empty slot names both.
+TEST(LoadGame, WithTheProgramsSaveFolderReadOnlyBothFoldersAreLookedIn) {
+    const std::string saved = saveOnTheOverworld();
+    struct Case {
+        bool inProgramFolder;
+        bool inUserFolder;
+        const char* world;
+    };
+    for (const Case c :
+         {Case{true, false, "VYOVERWORLD"}, Case{true, true, "VYOVERWORLD"}, Case{false, false, "DARKNESS"}}) {
+        EngineRig rig;
+        rig.state.saveFolderOverride = rig.folder.file("share/Savegames/");
+        SetPaths(rig.state);
+        if (c.inProgramFolder) rig.folder.write("Savegames/Save3.sav", "Old format\r\n");
+        if (c.inUserFolder) std::filesystem::create_directories(rig.folder.file("share/Savegames"));
+        if (c.inUserFolder) rig.folder.write("share/Savegames/Save3.sav", saved);
+        if (c.inProgramFolder && !c.inUserFolder) rig.folder.write("Savegames/Save3.sav", saved);
+        rig.state.loadRequested = On;
+        rig.state.loadSlot = 3;
+        rig.answerBoxes(1);
+        rig.start();
+        EXPECT_EQ(rig.state.worldName, c.world) << c.inProgramFolder << c.inUserFolder;
+        if (!c.inProgramFolder) {
+            const auto boxes = rig.traced({"\"msgbox\"", "there is no save in slot 3"});
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].find(rig.folder.file("share/Savegames/") + " or in " + rig.folder.file("Savegames/")),
+                      std::string::npos)
+                << boxes[0];
+        }
+    }
+}
+
 TEST(LoadGame, AnOldSaveFileEndsTheProgramAfterItsBox) {
     EngineRig rig;
     rig.folder.write("Savegames/Save1.sav", "Old format\r\n");

@@ -1,6 +1,5 @@
-// The shipped overworld and stand-in worlds in the real game window: the places the story depends on
-// are where the scripts look for them, with pictures that fit, and every stand-in's exit brings the
-// hero back where its world's exit leads.
+// The shipped overworld in the real game window: the places the story depends on are where the
+// scripts look for them, with pictures that fit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,70 +131,6 @@ TEST(OverworldMap, TileCodesTheStoryWritesShowPicturesOfTheirRoles) {
         EXPECT_FALSE(rig.passable(cell));
     }
     EXPECT_TRUE(rig.passable(105));  // the cell that springs the trap
-}
-
-TEST(OverworldMap, EachStandInsExitBringsTheHeroBackWhereItsWorldLeads) {
-    const auto files = [](const std::string& base, const std::string& bgx = {}, const std::string& exi = ".exi",
-                          const std::string& gab = ".gab") {
-        return std::vector<std::string>{bgx.empty() ? base + ".bgx" : bgx,
-                                        base + ".bbi",
-                                        base + ".anm",
-                                        base + exi,
-                                        base + ".bid",
-                                        base + gab,
-                                        base + ".gai"};
-    };
-    struct Case {
-        std::vector<std::string> f;
-        std::function<void(Game&, ScriptMode)> script;
-        int x, y, cell, backCell, backX, backY;
-        const char* music;
-        const char* remark;
-    };
-    const std::vector<Case> cases = {
-        {files("VyFire"), FireScript, 1, 5, 61, 40, 8, 2, "Volcano.mid", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.f[0] + " exit in room (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
-        ShippedRig rig;
-        rig.frm.LoadWorld(c.f[0], c.f[1], c.f[2], c.f[3], c.f[4], 0, 0, 0, "");
-        rig.frm.LoadWorldTables(c.f[5], c.f[6], "Scripts.aid");
-        rig.frm.DrawMap();
-        const std::string world = rig.state.worldName;
-        // The stand-in opens on floor, and its first step shows that the world is not open yet.
-        EXPECT_TRUE(rig.passable(rig.state.index));
-        rig.frm.CheckCharacter(rig.state.index - 11);
-        ASSERT_EQ(rig.said.size(), 1u);
-        EXPECT_NE(rig.said[0].second.find("not open yet"), std::string::npos);
-        rig.said.clear();
-
-        // Any other step does not lead out.
-        c.script(rig.game, ScriptMode::Step);
-        EXPECT_EQ(rig.state.worldName, world);
-
-        rig.state.mapPosX = static_cast<std::int16_t>(c.x);
-        rig.state.mapPosY = static_cast<std::int16_t>(c.y);
-        rig.state.index = static_cast<std::int16_t>(c.cell);
-        rig.state.targetCell = static_cast<std::int16_t>(c.cell);
-        rig.state.screenFlashing = -1;
-        c.script(rig.game, ScriptMode::Step);
-        EXPECT_EQ(data::upper(rig.state.worldName), "VYOVERWORLD");
-        EXPECT_EQ(rig.state.mapPosX, c.backX);
-        EXPECT_EQ(rig.state.mapPosY, c.backY);
-        EXPECT_EQ(rig.state.index, c.backCell);
-        EXPECT_TRUE(rig.frm.imgHero.left() == FrmGame::cellLeft(c.backCell) &&
-                    rig.frm.imgHero.top() == FrmGame::cellTop(c.backCell));
-        EXPECT_TRUE(endsWithNoCase(rig.frm.MediaPlayer1.fileName(), c.music)) << rig.frm.MediaPlayer1.fileName();
-        EXPECT_EQ(rig.state.messageTexts.count() > 20, true);  // the overworld's own message texts
-        if (c.remark) {
-            ASSERT_EQ(rig.said.size(), 1u);
-            EXPECT_EQ(rig.said[0].second, c.remark);
-        } else {
-            EXPECT_TRUE(rig.said.empty());
-        }
-        // Only the storm's exit ends the lightning.
-        EXPECT_EQ(rig.state.screenFlashing, world == "VYSTORM" ? 0 : -1);
-    }
 }
 
 TEST(OverworldMap, AMessagePointOnADoorSaysNothingTheOpenedDoorContradicts) {

@@ -12,6 +12,7 @@ std::vector<WorldCheck> shippedWorlds() {
         waterTables(),
         electricTables(),
         iceTables(),
+        fireTables(),
         skyTables(),
         deadTables(),
         shadowTables(),
@@ -20,7 +21,6 @@ std::vector<WorldCheck> shippedWorlds() {
         lost2Tables(),
     };
     // clang-format on
-    for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
     return worlds;
 }
 

@@ -14,13 +14,13 @@ WorldCheck overworldTables();
 WorldCheck waterTables();
 WorldCheck electricTables();
 WorldCheck iceTables();
+WorldCheck fireTables();
 WorldCheck skyTables();
 WorldCheck deadTables();
 WorldCheck shadowTables();
 WorldCheck stormTables();
 WorldCheck lost1Tables();
 WorldCheck lost2Tables();
-std::vector<WorldCheck> standInWorldTables();
 
 std::vector<WorldCheck> shippedWorlds();
 // What the program's code outside the world scripts names (tables/Program.cpp).
