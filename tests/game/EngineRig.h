@@ -1,6 +1,5 @@
 #pragma once
-// The game window in a headless run for the engine tests: the toolkit over a platform whose input
-// arrives at given virtual times, a fresh game state with its folders in a temporary program folder,
+// The game window in a headless run for the engine tests: the shared base (support/GameRig.h) with
 // the fixture world of tests/game/fixtures copied into Data (as the starting world "Darkness"), plain
 // pictures for every picture it names, and the dialogue and inventory windows wired in. The world
 // script is a recorder unless a test wires the real dispatcher.
@@ -13,13 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/TempFolder.h"
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
-#include "game/screens_Rig.h"
 #include "scripts/RunWorldScript.h"
 #include "state/GameState.h"
-#include "support/TraceLines.h"
+#include "support/GameRig.h"
 #include "ui/Application.h"
 #include "ui/TestPlatform.h"
 #include "ui/VirtualKeys.h"
@@ -52,13 +49,7 @@ private:
     std::function<void()> action_;
 };
 
-struct EngineRig {
-    TestPlatform platform;
-    ui::Application app{platform};
-    GameState state;
-    Game game{app, state};
-    TempFolder folder;
-    std::ostringstream traceLines;
+struct EngineRig : GameRig {
     FrmGame frm{game};
     TransmissionForm transmission{game};
     InventoryForm inventory{game};
@@ -68,11 +59,6 @@ struct EngineRig {
     At watchdog{app, 10 * 60 * 1000, [] { throw std::runtime_error("ten minutes of virtual time went by"); }};
 
     EngineRig() {
-        for (const char* sub : {"Music", "Graphics", "Data", "Savegames"})
-            std::filesystem::create_directory(folder.file(sub));
-        state.programFolder = folder.path();
-        SetPaths(state);
-        app.trace().setSink(&traceLines, [this] { return platform.nowMs(); });
         for (const auto& entry : std::filesystem::directory_iterator(VY_TEST_DIR "/fixtures")) {
             std::filesystem::copy_file(entry.path(), folder.file("Data/" + entry.path().filename().string()));
         }
@@ -99,9 +85,6 @@ struct EngineRig {
         };
     }
 
-    void writeData(const std::string& name, const std::string& bytes) { folder.write("Data/" + name, bytes); }
-    void writeMusic(const std::string& name, int seconds) { folder.write("Music/" + name, midiBytes(seconds)); }
-
     // Opens the game window as a new game does.
     void start() {
         frm.load();
@@ -121,20 +104,6 @@ struct EngineRig {
         return n;
     }
     int entryRuns() const { return static_cast<int>(scriptRuns.size()) - stepRuns(); }
-
-    // Trace lines that contain every one of the given pieces.
-    std::vector<std::string> traced(const std::vector<std::string>& pieces) const {
-        return linesContaining(traceLines.str(), pieces);
-    }
-
-    // Runs the application loop for a while of virtual time.
-    void runFor(int ms) {
-        At stop(app, ms, [this] { app.endProgram(Stopper::ExitCode); });
-        try {
-            app.run();
-        } catch (const ui::EndProgram&) {
-        }
-    }
 
     std::string graphics(const std::string& name) const { return state.folders.graphicsPath + name; }
     bool heroOn(int cell) const {

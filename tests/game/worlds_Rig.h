@@ -14,13 +14,12 @@
 #include <vector>
 
 #include "data/DataReader.h"
-#include "data/TempFolder.h"
 #include "data/TextOps.h"
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
-#include "game/screens_Rig.h"
 #include "scripts/WorldScripts.h"
 #include "state/GameState.h"
+#include "support/GameRig.h"
 #include "ui/Application.h"
 #include "ui/TestPlatform.h"
 #include "ui/VirtualKeys.h"
@@ -31,13 +30,7 @@ namespace vy::test {
 
 using Line = std::pair<std::string, std::string>;  // portrait, text
 
-struct WorldsRig {
-    TestPlatform platform;
-    ui::Application app{platform};
-    GameState state;
-    Game game{app, state};
-    TempFolder folder;
-    std::ostringstream traceLines;
+struct WorldsRig : GameRig {
     FrmGame frm{game};
     TransmissionForm transmission{game};
     StubForm battle{app, "Form4"};
@@ -48,11 +41,6 @@ struct WorldsRig {
 
     WorldsRig() {
         namespace fs = std::filesystem;
-        for (const char* sub : {"Music", "Graphics", "Data", "Savegames"}) fs::create_directory(folder.file(sub));
-        state.programFolder = folder.path();
-        SetPaths(state);
-        app.trace().setSink(&traceLines, [this] { return platform.nowMs(); });
-
         for (const auto& entry : fs::directory_iterator(VY_TEST_DIR "/../../content/worlds")) {
             const std::string name = entry.path().filename().string();
             if (name == "CMakeLists.txt" || name == "README.md") continue;
