@@ -8,7 +8,8 @@ std::string usage() {
     return "usage: veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3]\n"
            "               [--input FILE] [--trace FILE] [--dump-state FILE] [--screenshots DIR]\n"
            "               [--scale N] [--single-window] [-f|--fullscreen] [--soundfont FILE]\n"
-           "               [--world BASE] [--verbose] [--version] [-h|--help]\n";
+           "               [--world BASE] [--verbose] [--demo] [--ending sword|rescue]\n"
+           "               [--walkthrough FILE] [--version] [-h|--help]\n";
 }
 
 std::string helpText() {
@@ -32,6 +33,11 @@ std::string helpText() {
            "  --world BASE        Once the game window is open, enter the world whose files are BASE.*\n"
            "                      in Data/ (Vywater, VyOverWorld...), as its door would.\n"
            "  --verbose           Let the sound libraries print their own messages.\n"
+           "  --demo              Play the whole game by itself at a player's pace; any key you press\n"
+           "                      ends the demo and leaves the game to you where it stands. With\n"
+           "                      --headless, as fast as it goes: the walkthrough's own test.\n"
+           "  --ending ENDING     The ending the demo takes: sword (the default) or rescue.\n"
+           "  --walkthrough FILE  Play the walkthrough FILE instead of Data/Walkthrough.txt.\n"
            "  --version           Print the version and exit.\n"
            "  -h, --help          Print this help and exit.\n"
            "\n"
@@ -99,6 +105,19 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             options.fullscreen = true;
         } else if (argument == "--verbose") {
             options.verbose = true;
+        } else if (argument == "--demo") {
+            options.demo = true;
+        } else if (argument == "--walkthrough") {
+            if (!value(options.walkthroughFile)) return std::nullopt;
+            options.demo = true;
+        } else if (argument == "--ending") {
+            if (!value(text)) return std::nullopt;
+            if (text != "sword" && text != "rescue") {
+                error = "--ending takes sword or rescue, not \"" + text + "\"";
+                return std::nullopt;
+            }
+            options.ending = text == "sword" ? Ending::Sword : Ending::Rescue;
+            options.demo = true;
         } else if (argument == "-h" || argument == "--help") {
             options.help = true;
         } else if (argument == "--version") {
@@ -142,6 +161,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& argument
             error = "unknown option \"" + argument + "\"";
             return std::nullopt;
         }
+    }
+    if (options.demo && !options.inputScript.empty()) {
+        error = "--demo plays the walkthrough; it cannot take an input script as well";
+        return std::nullopt;
     }
     return options;
 }

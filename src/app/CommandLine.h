@@ -2,10 +2,13 @@
 // The command line of the game:
 //   veyrune [--headless] [--root DIR] [--start intro|title|game|slot1|slot2|slot3] [--input FILE]
 //           [--trace FILE] [--dump-state FILE] [--screenshots DIR] [--scale N] [--single-window]
-//           [-f|--fullscreen] [--soundfont FILE] [--world BASE] [--verbose] [--version] [-h|--help]
+//           [-f|--fullscreen] [--soundfont FILE] [--world BASE] [--verbose] [--demo]
+//           [--ending sword|rescue] [--walkthrough FILE] [--version] [-h|--help]
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/Walkthrough.h"
 
 namespace vy::app {
 
@@ -26,6 +29,10 @@ struct Options {
     // A world to enter once the game window is open, by its files' base name ("Vywater"); empty: none.
     std::string world;
     bool verbose = false;  // the sound libraries' own messages on the terminal
+    // The walkthrough plays the game: at a player's pace in the window, as fast as it goes headless.
+    bool demo = false;
+    Ending ending = Ending::Sword;
+    std::string walkthroughFile;  // empty: Data/Walkthrough.txt
     bool help = false;
     bool version = false;
 };

@@ -91,6 +91,16 @@ InputCommand parseLine(const std::vector<std::string>& words, const std::string&
 
 }  // namespace
 
+InputCommand parseInputLine(const std::string& line, const std::string& fileName, int lineNumber) {
+    auto words = wordsOf(line);
+    if (words.empty()) throw FileError(fileName, lineNumber, "the line holds no command");
+    InputCommand command = parseLine(words, fileName, lineNumber);
+    const auto first = line.find_first_not_of(" \t");
+    const auto last = line.find_last_not_of(" \t");
+    command.text = line.substr(first, last - first + 1);
+    return command;
+}
+
 std::vector<InputCommand> parseInputScript(const std::string& text, const std::string& fileName) {
     std::vector<InputCommand> commands;
     std::istringstream in(text);

@@ -26,6 +26,8 @@ struct InputCommand {
 
 // The virtual-key code of a key name, or 0.
 int virtualKeyNamed(const std::string& name);
+// Parses one command line (no comment) of a file; throws FileError "FILE:LINE: message".
+InputCommand parseInputLine(const std::string& line, const std::string& fileName, int lineNumber);
 // Parses a whole script; throws FileError "FILE:LINE: message" at the first fault.
 std::vector<InputCommand> parseInputScript(const std::string& text, const std::string& fileName);
 std::vector<InputCommand> readInputScript(const std::string& path);
