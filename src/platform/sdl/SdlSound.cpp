@@ -65,14 +65,19 @@ std::vector<float> beepTone() {
 }
 
 // Where a player's events go: its own block of sixteen channels in the shared synthesizer.
+// A channel takes its instrument when the piece names one; one that plays a note without naming
+// any gets the first instrument then. So the SoundFont's samples load only for the instruments a
+// piece really plays (a large SoundFont's piano alone holds tens of megabytes).
 struct MidiRoute {
     fluid_synth_t* synth = nullptr;
     int block = 0;
+    std::array<bool, 16> instrumentNamed{};
 };
 
-void resetBlock(fluid_synth_t* synth, int block) {
+void resetBlock(MidiRoute& route) {
     for (int i = 0; i < 16; ++i) {
-        const int channel = block * 16 + i;
+        const int channel = route.block * 16 + i;
+        fluid_synth_t* synth = route.synth;
         fluid_synth_all_notes_off(synth, channel);
         fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
         fluid_synth_cc(synth, channel, 0, 0);    // bank select
@@ -81,18 +86,24 @@ void resetBlock(fluid_synth_t* synth, int block) {
         fluid_synth_cc(synth, channel, 10, 64);   // pan
         fluid_synth_cc(synth, channel, 11, 127);  // expression
         fluid_synth_pitch_bend(synth, channel, 8192);
-        fluid_synth_program_change(synth, channel, 0);
+        route.instrumentNamed[static_cast<std::size_t>(i)] = false;
     }
 }
 
 int routeEvent(void* data, fluid_midi_event_t* event) {
-    const auto& route = *static_cast<MidiRoute*>(data);
+    auto& route = *static_cast<MidiRoute*>(data);
     fluid_synth_t* synth = route.synth;
-    const int channel = route.block * 16 + (fluid_midi_event_get_channel(event) & 15);
+    const int inBlock = fluid_midi_event_get_channel(event) & 15;
+    const int channel = route.block * 16 + inBlock;
+    bool& named = route.instrumentNamed[static_cast<std::size_t>(inBlock)];
     switch (fluid_midi_event_get_type(event)) {
         case 0x80:
             return fluid_synth_noteoff(synth, channel, fluid_midi_event_get_key(event));
         case 0x90:
+            if (!named && fluid_midi_event_get_velocity(event) > 0) {
+                fluid_synth_program_change(synth, channel, 0);
+                named = true;
+            }
             return fluid_synth_noteon(synth, channel, fluid_midi_event_get_key(event),
                                       fluid_midi_event_get_velocity(event));
         case 0xA0:
@@ -102,13 +113,14 @@ int routeEvent(void* data, fluid_midi_event_t* event) {
             return fluid_synth_cc(synth, channel, fluid_midi_event_get_control(event),
                                   fluid_midi_event_get_value(event));
         case 0xC0:
+            named = true;
             return fluid_synth_program_change(synth, channel, fluid_midi_event_get_program(event));
         case 0xD0:
             return fluid_synth_channel_pressure(synth, channel, fluid_midi_event_get_program(event));
         case 0xE0:
             return fluid_synth_pitch_bend(synth, channel, fluid_midi_event_get_pitch(event));
         case 0xFF:
-            resetBlock(synth, route.block);
+            resetBlock(route);
             return FLUID_OK;  // system reset: of this block only
         default:
             return FLUID_OK;  // system exclusive would reach every block; this game's music needs none
@@ -245,8 +257,8 @@ struct SdlSound::State {
 
     void startMidiLocked(Channel& channel, const std::vector<std::uint8_t>& midi, bool loop, double startSeconds) {
         const int block = takeBlock();
-        resetBlock(synth, block);
-        channel.route = std::make_unique<MidiRoute>(MidiRoute{synth, block});
+        channel.route = std::make_unique<MidiRoute>(MidiRoute{synth, block, {}});
+        resetBlock(*channel.route);
         channel.player = new_fluid_player(synth);
         if (channel.player == nullptr) return;
         fluid_player_set_playback_callback(channel.player, routeEvent, channel.route.get());
@@ -332,7 +344,8 @@ struct SdlSound::State {
         for (const std::string& path : candidates) {
             fluid_synth_t* candidate = newGameSynth(settings);
             if (candidate == nullptr) break;
-            if (fluid_synth_sfload(candidate, path.c_str(), 1) == FLUID_FAILED) {
+            // No instrument is chosen for the channels yet: each piece chooses its own.
+            if (fluid_synth_sfload(candidate, path.c_str(), 0) == FLUID_FAILED) {
                 std::cerr << "veyrune: cannot load the SoundFont " << path << "\n";
                 delete_fluid_synth(candidate);
                 continue;
