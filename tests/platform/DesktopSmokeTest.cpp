@@ -192,7 +192,11 @@ TEST_F(DesktopSmoke, AClickOnTheGameWindowLeavesItsDialogueOnTop) {
     if (run("command -v openbox >/dev/null && command -v xprop >/dev/null") != 0) {
         GTEST_SKIP() << "openbox or xprop is missing";
     }
-    ASSERT_EQ(run("openbox --sm-disable >/dev/null 2>&1 & sleep 1"), 0);
+    ASSERT_EQ(run("openbox --sm-disable >/dev/null 2>&1 &"), 0);
+    // The manager is ready once it marks the root window as managed; a busy machine takes its time.
+    ASSERT_EQ(run("for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' "
+                  "&& exit 0; sleep 0.1; done; exit 1"),
+              0);
     struct StopManager {
         ~StopManager() { std::system("pkill -x openbox; sleep 0.3"); }
     } stopManager;
@@ -209,8 +213,16 @@ TEST_F(DesktopSmoke, AClickOnTheGameWindowLeavesItsDialogueOnTop) {
     platform->raiseWindow(box);
     settle(*platform, 800);
 
-    const std::string gameId = output("xdotool search --onlyvisible --name '^Game window$' | head -1");
-    const std::string boxId = output("xdotool search --onlyvisible --name '^Message$' | head -1");
+    const auto windowNamed = [&](const std::string& name) {
+        std::string id;
+        for (int tries = 0; tries < 30 && id.empty(); ++tries) {
+            id = output("xdotool search --onlyvisible --name '^" + name + "$' | head -1");
+            if (id.empty()) settle(*platform, 100);
+        }
+        return id;
+    };
+    const std::string gameId = windowNamed("Game window");
+    const std::string boxId = windowNamed("Message");
     ASSERT_NE(gameId, "");
     ASSERT_NE(boxId, "");
     const std::string transientFor = output("xprop -id " + boxId.substr(0, boxId.size() - 1) + " WM_TRANSIENT_FOR");
@@ -227,7 +239,12 @@ TEST_F(DesktopSmoke, AClickOnTheGameWindowLeavesItsDialogueOnTop) {
     settle(*platform, 600);
 
     // The manager's stacking list, bottom to top: the dialogue still comes after the game window.
-    const std::string stacking = output("xprop -root _NET_CLIENT_LIST_STACKING");
+    std::string stacking;
+    for (int tries = 0; tries < 30; ++tries) {
+        stacking = output("xprop -root _NET_CLIENT_LIST_STACKING");
+        if (stacking.find(hex) != std::string::npos) break;
+        settle(*platform, 100);
+    }
     const std::size_t gameAt = stacking.find(hex);
     char boxHex[32];
     std::snprintf(boxHex, sizeof boxHex, "0x%lx", std::stoul(boxId));
