@@ -62,10 +62,12 @@ function(vy_test name)
   if(NOT sources)
     return()
   endif()
+  set_property(GLOBAL APPEND PROPERTY VY_TEST_SOURCES ${sources})
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VY_TEST_DIR="${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}"
+                                             VY_TESTS_ROOT="${PROJECT_SOURCE_DIR}/tests"
                                              VY_GAME_DIR="${VY_GAME_DIR}")
   set(filter)
   if(ARG_RUN_ELSEWHERE)

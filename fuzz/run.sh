@@ -34,7 +34,7 @@ seed_text() {  # seed_text TARGET NAME TEXT
   printf '%b' "$3" >"$build/fuzz-corpus/$1/seed-$2"
 }
 
-seed fuzz_data_files "$game"/Data/* "$root"/tests/game/fixtures/* "$root"/tests/app/fixtures/Data/*
+seed fuzz_data_files "$game"/Data/* "$root"/tests/engine/fixtures/* "$root"/tests/app/fixtures/Data/*
 seed_text fuzz_save_file game.sav 'Compatible\r\n 9 \r\n 10 \r\n 60 \r\n"/game/Music/faxtown.mid"\r\n 0 \r\n1\r\n"a, b"\r\nXXXXX\r\n 1 \r\nXXXXX\r\n"Lamp"\r\n"XXXXX"\r\n'
 seed_text fuzz_save_file old.sav 'Compatible\n7\n 7 \n98\n"C:\\Vy25\\Music\\faxtown.mid"\n 0 \n1\n0\nXXXXX\n 1 \nXXXXX\nLamp\n"XXXXX"\n'
 seed_text fuzz_settings settings.ini '# comment\n\nunlock-duration = 6.0\nsoundfont = /usr/share/sounds/sf2/a.sf2\nbad line\nunlock-duration = x\n'
@@ -60,7 +60,7 @@ worlds=$build/fuzz-corpus/fuzz_world
 mkdir -p "$worlds"
 pick=0
 for name in Darkness.bgx Darkness.bbi Darkness.bid Darkness.Exi Darkness.gab Darkness.gai NoANM.anm Scripts.aid; do
-  { printf "\\x$(printf %02x $pick)"; cat "$root/tests/game/fixtures/$name"; } >"$worlds/seed-$name"
+  { printf "\\x$(printf %02x $pick)"; cat "$root/tests/engine/fixtures/$name"; } >"$worlds/seed-$name"
   pick=$((pick + 1))
 done
 seed fuzz_art "$root"/content/art/*.art
