@@ -1,5 +1,6 @@
 #include "OverworldMap.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -504,6 +505,32 @@ bool OverworldMap::feature(int x, int y, int kind) {
             if (keepsWays(*this, x, y, before)) return true;
             tiles_ = saved;
         }
+    }
+    return false;
+}
+
+bool OverworldMap::pathTo(int x, int y, int tx, int ty) {
+    // From the middle, where the room's paths meet, first across and then down, or the other way
+    // round, over meadow only; the last step lands on the place itself.
+    for (const bool acrossFirst : {true, false}) {
+        std::vector<std::pair<int, int>> steps;
+        int cx = 6, cy = 6;
+        const auto walk = [&](bool across) {
+            while (across ? cx != tx : cy != ty) {
+                (across ? cx : cy) += ((across ? tx - cx : ty - cy) > 0) ? 1 : -1;
+                steps.emplace_back(cx, cy);
+            }
+        };
+        walk(acrossFirst);
+        walk(!acrossFirst);
+        if (!steps.empty()) steps.pop_back();  // the place itself
+        const bool clear = std::all_of(steps.begin(), steps.end(), [&](const auto& c) {
+            const char t = at(x, y, c.first, c.second);
+            return grassCode(t) || t == '4';
+        });
+        if (!clear || at(x, y, 6, 6) != '4') continue;
+        for (const auto& [px, py] : steps) at(x, y, px, py) = '4';
+        return true;
     }
     return false;
 }

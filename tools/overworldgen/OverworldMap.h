@@ -53,6 +53,9 @@ public:
     // hill, an old gateway) where it cuts none of the room's ways: the kind given if it fits, else
     // the next that does. Returns false where none fits.
     bool feature(int x, int y, int kind);
+    // Leads the room's paths on from its middle to a place of the story (a door, a warp, an orb's
+    // place), over meadow only. Returns false, changing nothing, where no such way is clear.
+    bool pathTo(int x, int y, int tx, int ty);
     // Gives every path that stops in the open meadow a paved place to end at.
     void pathsEnd(int x, int y);
     // Keeps a tile of the story, and the four tiles beside it, out of reach of the decorations below.
