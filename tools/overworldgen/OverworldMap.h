@@ -61,6 +61,8 @@ public:
     // Keeps a tile of the story, and the four tiles beside it, out of reach of the decorations below.
     void protect(int x, int y, int tx, int ty);
     bool isProtected(int x, int y, int tx, int ty) const;
+    // Whether a tile is itself a place of the story.
+    bool isPlace(int x, int y, int tx, int ty) const;
 
     // Lets the trees of a meadow's border step in and out, so that the clearing has a shape of its own.
     void treeline(int x, int y);
