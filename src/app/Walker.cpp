@@ -76,6 +76,7 @@ void Walker::startAfterSave(int slot) {
 void Walker::attach(Game& game) {
     game_ = &game;
     phase_ = Phase::Start;
+    plan_.reset();
 }
 
 Place Walker::here() const {
@@ -161,10 +162,6 @@ std::vector<InputCommand> Walker::play(const Goal& goal) {
         case GoalKind::Restart:
             finishGoal();
             throw RestartProgram{};
-        case GoalKind::Grant:
-            for (const Condition& given : goal.conditions) grant(given);
-            finishGoal();
-            return {};
         case GoalKind::Expect:
             phase_ = Phase::Checking;
             return check(goal);
@@ -251,11 +248,25 @@ std::vector<InputCommand> Walker::walkTowards(const Goal& goal, const std::vecto
             if (!cell.until || !holds(*cell.until)) avoided.push_back(cell.place);
         }
     }
-    const MovementRules* rules = game_->movementRules ? game_->movementRules(goalWorld_) : nullptr;
-    WayFinder finder(roomsX, roomsY, open, avoided, rules);
-    const std::vector<int> keys = finder.way(at, targets);
-    goalSearched_ += finder.searched();
-    if (keys.empty()) {
+    // The way found at the last key goes on while the hero stands where it led him and nothing it
+    // was found on has changed; otherwise it is found afresh.
+    const bool planHolds = plan_ && plan_->world == goalWorld_ && plan_->next > 0 && plan_->next < plan_->keys.size() &&
+                           plan_->places[plan_->next - 1] == at && plan_->targets == targets &&
+                           plan_->avoided == avoided && plan_->standable == standable;
+    if (!planHolds) {
+        const MovementRules* rules = game_->movementRules ? game_->movementRules(goalWorld_) : nullptr;
+        WayFinder finder(roomsX, roomsY, open, avoided, rules);
+        Plan plan{goalWorld_, standable, avoided, targets, finder.way(at, targets), {}, 0};
+        goalSearched_ += finder.searched();
+        Place step = at;
+        for (int key : plan.keys) {
+            step = finder.next(step, key).value_or(step);
+            plan.places.push_back(step);
+        }
+        plan_ = std::move(plan);
+    }
+    if (plan_->keys.empty()) {
+        plan_.reset();
         // The room on screen is drawn again once, as a player who is lost would.
         if (!redrawn_) {
             redrawn_ = true;
@@ -265,8 +276,9 @@ std::vector<InputCommand> Walker::walkTowards(const Goal& goal, const std::vecto
         for (const Place& target : targets) to += (to.empty() ? "" : " or ") + placeText(target);
         fail(goal, "no way from " + placeText(at) + " to " + to);
     }
-    if (goal.kind == GoalKind::Walk && keys.size() == 1) touched_ = true;
-    return paced(press(keys.front()), StepHoldMs);
+    const int key = plan_->keys[plan_->next++];
+    if (goal.kind == GoalKind::Walk && plan_->next == plan_->keys.size()) touched_ = true;
+    return paced(press(key), StepHoldMs);
 }
 
 std::vector<InputCommand> Walker::check(const Goal& goal) {
@@ -343,23 +355,6 @@ bool Walker::holds(const Condition& condition) const {
             });
     }
     return false;
-}
-
-void Walker::grant(const Condition& condition) {
-    GameState& s = game_->state;
-    switch (condition.kind) {
-        case Condition::Kind::Flag:
-            s.flags.replaceItem(condition.position, 1);
-            break;
-        case Condition::Kind::Flag2:
-            s.flags2.replaceItem(condition.position, 1);
-            break;
-        case Condition::Kind::Item:
-            if (!holds(condition)) s.inventory.append(condition.name);
-            break;
-        default:
-            break;
-    }
 }
 
 std::string Walker::heroState() const {

@@ -1,9 +1,9 @@
 #pragma once
 // Plays a walkthrough as a player would: asked for the next input whenever the game is ready for
 // one, it looks at the game as it stands, closes the dialogue, message box or inventory in front,
-// and otherwise takes the next key towards its goal (the way is found afresh at every key, over the
-// world's tables as they are now). A goal that cannot be reached stops the walk with the goal and
-// where the hero stood.
+// and otherwise takes the next key towards its goal, over the world's tables as they are now (the way
+// is found afresh whenever they have changed or the hero is not where it led him). A goal that
+// cannot be reached stops the walk with the goal and where the hero stood.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -71,14 +71,24 @@ private:
     std::vector<InputCommand> paced(std::vector<InputCommand> commands, std::int64_t holdMs) const;
     void finishGoal();
     bool holds(const Condition& condition) const;
-    void grant(const Condition& condition);
     [[noreturn]] void fail(const Goal& goal, const std::string& why) const;
     std::string heroState() const;
     Place here() const;
     std::int64_t now() const;
 
+    // A way found by the way finder, and what it was found on.
+    struct Plan {
+        std::string world;
+        std::vector<bool> standable;  // by cell of the world, as the way finder numbers them
+        std::vector<Place> avoided, targets;
+        std::vector<int> keys;
+        std::vector<Place> places;  // where each key leads
+        std::size_t next = 0;       // the key to press next
+    };
+
     Walkthrough walkthrough_;
     WalkPace pace_;
+    std::optional<Plan> plan_;
     Game* game_ = nullptr;
     std::size_t cursor_ = 0;
     Phase phase_ = Phase::Start;

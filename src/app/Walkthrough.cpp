@@ -138,25 +138,17 @@ Goal parseGoal(const LineParser& parser, const std::string& body, const std::str
     } else if (verb == "restart") {
         if (words.size() != 1) throw parser.fault("\"restart\" takes nothing");
         goal.kind = GoalKind::Restart;
-    } else if (verb == "grant" || verb == "expect") {
-        goal.kind = verb == "grant" ? GoalKind::Grant : GoalKind::Expect;
-        if (!goal.conditions.empty()) throw parser.fault("\"" + verb + "\" lists what it means without \"->\"");
+    } else if (verb == "expect") {
+        goal.kind = GoalKind::Expect;
+        if (!goal.conditions.empty()) throw parser.fault("\"expect\" lists what it means without \"->\"");
         goal.conditions = parser.conditions(trimmed(action.substr(verb.size())));
-        if (goal.kind == GoalKind::Grant) {
-            for (const Condition& given : goal.conditions) {
-                if (given.kind != Condition::Kind::Flag && given.kind != Condition::Kind::Flag2 &&
-                    given.kind != Condition::Kind::Item) {
-                    throw parser.fault("\"grant\" gives flags and items, not \"" + given.text + "\"");
-                }
-            }
-        }
     } else {
         goal.kind = GoalKind::Input;
         try {
             goal.input = parseInputLine(action, file, line);
         } catch (const FileError&) {
             throw parser.fault("unknown goal \"" + verb +
-                               "\" (goals: walk, touch, repeat, save, restart, grant, expect, avoid, and the input "
+                               "\" (goals: walk, touch, repeat, save, restart, expect, avoid, and the input "
                                "commands key, down, up, now, wait, click)");
         }
     }

@@ -7,7 +7,6 @@
 //   repeat KEY           press KEY until what follows "->" holds (a straight run)
 //   save SLOT            save into slot 1, 2 or 3; a walk that starts from that slot starts after it
 //   restart              the player ends the program and starts it again
-//   grant WHAT, ...      give what a world that is not built yet would give (flags, items)
 //   expect WHAT, ...     what must hold now
 //   avoid WORLD X Y CELL, X Y CELL, ... [until WHAT]
 //                        cells of that world that the way goes around (those a trigger watches),
@@ -42,14 +41,14 @@ struct Condition {
     std::string text;  // as written
 };
 
-enum class GoalKind { Input, Walk, Touch, Repeat, Save, Restart, Grant, Expect };
+enum class GoalKind { Input, Walk, Touch, Repeat, Save, Restart, Expect };
 
 struct Goal {
     GoalKind kind = GoalKind::Expect;
     InputCommand input;                 // Input; the key of Repeat
     Place place;                        // Walk, Touch
     int slot = 0;                       // Save
-    std::vector<Condition> conditions;  // what must hold afterwards; for Grant, what is given
+    std::vector<Condition> conditions;  // what must hold afterwards
     int line = 0;
     std::string text;  // the line as written
 };

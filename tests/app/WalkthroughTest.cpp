@@ -19,10 +19,9 @@ TEST(Walkthrough, ReadsGoalsWithTheirOutcomesAndKeepsOnlyTheLinesOfItsEnding) {
         "repeat Up -> flag 5\n"
         "sword: save 3\n"
         "rescue: restart\n"
-        "grant flag 28, item Lava Token Half B\n"
         "expect flag2 47\n";
     const Walkthrough sword = parseWalkthrough(text, "walk.txt", Ending::Sword);
-    ASSERT_EQ(sword.goals.size(), 7u);
+    ASSERT_EQ(sword.goals.size(), 6u);
     const Goal& click = sword.goals[0];
     EXPECT_EQ(click.kind, GoalKind::Input);
     EXPECT_EQ(click.input.target, "Form2.Label1");
@@ -48,12 +47,10 @@ TEST(Walkthrough, ReadsGoalsWithTheirOutcomesAndKeepsOnlyTheLinesOfItsEnding) {
     EXPECT_EQ(sword.goals[3].input.virtualKey, 38);
     EXPECT_EQ(sword.goals[4].kind, GoalKind::Save);
     EXPECT_EQ(sword.goals[4].slot, 3);
-    EXPECT_EQ(sword.goals[5].kind, GoalKind::Grant);
-    EXPECT_EQ(sword.goals[5].conditions.size(), 2u);
-    EXPECT_EQ(sword.goals[6].kind, GoalKind::Expect);
+    EXPECT_EQ(sword.goals[5].kind, GoalKind::Expect);
 
     const Walkthrough rescue = parseWalkthrough(text, "walk.txt", Ending::Rescue);
-    ASSERT_EQ(rescue.goals.size(), 7u);
+    ASSERT_EQ(rescue.goals.size(), 6u);
     EXPECT_EQ(rescue.goals[4].kind, GoalKind::Restart);
 
     const auto& ice = sword.avoid.at("VYICE");
@@ -79,7 +76,7 @@ TEST(Walkthrough, MalformedLinesNameTheFileAndLine) {
         {"repeat Sideways -> flag 5", "bad.txt:1: unknown key \"Sideways\""},
         {"save 4", "bad.txt:1: the slot \"4\""},
         {"restart now", "bad.txt:1: \"restart\" takes nothing"},
-        {"grant world VYICE", "bad.txt:1: \"grant\" gives flags and items"},
+        {"grant flag 28", "bad.txt:1: unknown goal \"grant\""},
         {"expect flag 2 -> flag 3", "bad.txt:1: \"expect\" lists what it means without \"->\""},
         {"avoid", "bad.txt:1: \"avoid\" takes a world and its places"},
         {"avoid VYICE 1 2", "bad.txt:1: a place is written X Y CELL"},

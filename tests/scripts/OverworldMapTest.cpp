@@ -106,6 +106,64 @@ TEST(OverworldMap, ArrivalIsFloorAndEveryEntranceIsAPassableDoorWithFloorBeside)
     EXPECT_TRUE(rig.passable(82));
 }
 
+// Every room the hero can walk in is a place: it holds something besides grass, trees, bushes, a
+// path and ponds (a stream that runs on over its edge counts), no two rooms look alike, and a path
+// at a room's edge goes on into the next room instead of stopping at its grass.
+TEST(OverworldMap, EveryWalkableRoomIsAPlaceOfItsOwnAndItsPathsGoOnNextDoor) {
+    ShippedRig rig;
+    rig.loadOverworld();
+    const auto named = [](const std::string& file, std::initializer_list<const char*> starts) {
+        const std::string name = file.substr(file.find_last_of("/\\") + 1);
+        return std::any_of(starts.begin(), starts.end(), [&](const char* s) { return name.rfind(s, 0) == 0; });
+    };
+    const auto plain = [&](const std::string& file) {
+        return named(file, {"Ow_Grass", "Ow_Trees", "Ow_Bush", "Ow_Path", "Ow_Water", "Ow_Shore"});
+    };
+    const auto water = [&](const std::string& file) { return named(file, {"Ow_Water", "Ow_Shore"}); };
+    const auto grass = [&](const std::string& file) { return named(file, {"Ow_Grass"}); };
+    const auto path = [&](const std::string& file) { return named(file, {"Ow_Path"}); };
+
+    std::vector<std::vector<std::string>> rooms(101);  // pictures of room (x, y) at (y - 1) * 10 + x
+    std::vector<std::vector<std::string>> seen;
+    for (int y = 1; y <= 10; ++y) {
+        for (int x = 1; x <= 10; ++x) {
+            rig.drawRoom(x, y);
+            std::vector<std::string>& cells = rooms[std::size_t((y - 1) * 10 + x)];
+            bool walkable = false, feature = false;
+            for (int cell = 1; cell <= 121; ++cell) {
+                cells.push_back(rig.shown(cell));
+                walkable = walkable || rig.passable(cell);
+                const int tx = (cell - 1) % 11 + 1, ty = (cell - 1) / 11 + 1;
+                const bool edge = tx == 1 || ty == 1 || tx == 11 || ty == 11;
+                feature = feature || !plain(cells.back()) || (edge && water(cells.back()));
+            }
+            if (!walkable) continue;
+            EXPECT_TRUE(feature) << "room (" << x << ", " << y << ") is only grass, trees, bushes, a path and ponds";
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), cells), seen.end()) << "room (" << x << ", " << y << ")";
+            seen.push_back(cells);
+        }
+    }
+    const auto at = [&](int x, int y, int tx, int ty) -> const std::string& {
+        return rooms[std::size_t((y - 1) * 10 + x)][std::size_t((ty - 1) * 11 + tx - 1)];
+    };
+    for (int y = 1; y <= 10; ++y) {
+        for (int x = 1; x <= 10; ++x) {
+            for (int k = 1; k <= 11; ++k) {
+                if (x < 10) {
+                    const std::string &here = at(x, y, 11, k), &there = at(x + 1, y, 1, k);
+                    EXPECT_FALSE((path(here) && grass(there)) || (grass(here) && path(there)))
+                        << "room (" << x << ", " << y << ") east edge, row " << k;
+                }
+                if (y < 10) {
+                    const std::string &here = at(x, y, k, 11), &there = at(x, y + 1, k, 1);
+                    EXPECT_FALSE((path(here) && grass(there)) || (grass(here) && path(there)))
+                        << "room (" << x << ", " << y << ") south edge, column " << k;
+                }
+            }
+        }
+    }
+}
+
 TEST(OverworldMap, TileCodesTheStoryWritesShowPicturesOfTheirRoles) {
     ShippedRig rig;
     rig.loadOverworld();

@@ -568,7 +568,13 @@ TEST_F(Walkthrough, TheWalkthroughPlaysANewGameThroughEveryWorldToTheWonBattleAn
     reportFigures("sword", walk);
     EXPECT_EQ(walk.timeOf("form", "name", "Form1"), 0) << "from the intro";
 
-    // All sixteen crystals, the Lost and Turbo Crystals, the five gold orbs, the Lens, the sword.
+    // Every world, all sixteen crystals, the Lost and Turbo Crystals, the five gold orbs, the Lens,
+    // the sword.
+    std::set<std::string> worlds;
+    for (const Json* event : walk.events("world")) worlds.insert((*event)["name"].string());
+    EXPECT_EQ(worlds,
+              (std::set<std::string>{"DARKNESS", "VYOVERWORLD", "VYWATER", "VYELECTRIC", "VYICE", "VYFIRE", "VYSKY",
+                                     "VYDEAD", "VYSTORM", "VYSHADOW", "VYLOST1", "VYLOST2", "VYFINAL", "VYBOSS"}));
     for (int position :
          {6, 13, 18, 19, 23, 28, 29, 30, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 31, 32, 33, 34, 35, 36, 47})
         EXPECT_TRUE(flag2Set(walk, position)) << "flags2 position " << position;

@@ -446,34 +446,94 @@ bool OverworldMap::stream(int x, int y, int column, bool fromNorth, bool toSouth
     return false;
 }
 
-void OverworldMap::feature(int x, int y, int kind) {
-    // Each feature as rows of legend symbols; "?" leaves the meadow as it is.
+namespace {
+
+// The features a meadow may have, as rows of legend symbols; "?" leaves the meadow as it is. Each
+// gives the room something besides grass, trees, bushes and ponds.
+const std::vector<std::vector<const char*>>& featureShapes() {
     static const std::vector<std::vector<const char*>> shapes = {
-        {"?((?", "((((", "?((?"},      // a pond
-        {"\x91\x91\x91\x91", ",;;,"},  // a hill's edge, flowers below it
-        {"###", "#--", "#--"},         // a ruin's corner on old flagstones
-        {";;;", ";,;", ";;;"},         // a field of flowers
-        {"?*?", "***", "?&?"},         // a grove
-        {"#\x93#", "-\x94-"},          // an old wall with vines and an empty cage
+        {"\x91\x91\x91\x91", ",;;,"},     // a hill's edge, flowers below it
+        {"?#?", "#(#", "?-?"},            // an old well
+        {"###", "#--", "#--"},            // a ruin's corner on old flagstones
+        {"#\x93#\x93#", "-----"},         // a long wall overgrown with vines, paved in front
+        {"?//?", "//&/", "?;;?"},         // a rocky knoll with a bush in a cleft
+        {"#?#", "---", "#\x93#"},         // the stumps of an old gateway
+        {"\x91\x91\x91", "?((", "?((?"},  // a pond below a hill
+        {"#\x93#", "-\x94-"},             // an old wall with vines and an empty cage
     };
-    const auto& shape = shapes.at(static_cast<std::size_t>(kind) % shapes.size());
-    const int h = static_cast<int>(shape.size()), w = static_cast<int>(std::string(shape[0]).size());
+    return shapes;
+}
+
+}  // namespace
+
+bool OverworldMap::feature(int x, int y, int kind) {
+    const auto& shapes = featureShapes();
     const std::vector<bool> before = reachable(*this, x, y);
-    for (auto [qx, qy] :
-         {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {2, 2}, {8, 2}, {2, 8}, {8, 8}, {5, 3}, {3, 5}, {7, 5}, {5, 7}}) {
-        if (qx + w > Side || qy + h > Side) continue;
-        // The feature stands on meadow only, clear of the room's border trees.
-        bool free = qx >= 2 && qy >= 2 && qx + w <= Side - 1 && qy + h <= Side - 1;
-        for (int ty = qy; free && ty < qy + h; ++ty)
-            for (int tx = qx; tx < qx + w; ++tx)
-                free = free && grassCode(at(x, y, tx, ty)) && !isProtected(x, y, tx, ty);
-        if (!free) continue;
-        const std::vector<std::string> saved = tiles_;
-        for (int ty = 0; ty < h; ++ty)
-            for (int tx = 0; tx < w; ++tx)
-                if (shape[ty][tx] != '?') at(x, y, qx + tx, qy + ty) = legend(shape[ty][tx]);
-        if (keepsWays(*this, x, y, before)) return;
-        tiles_ = saved;
+    // The room's own kind first; where it does not fit, the next kind that does.
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        const auto& shape = shapes[(static_cast<std::size_t>(kind) + k) % shapes.size()];
+        const int h = static_cast<int>(shape.size()), w = static_cast<int>(std::string(shape[0]).size());
+        for (auto [qx, qy] : {std::pair{3, 3},
+                              {7, 3},
+                              {3, 7},
+                              {7, 7},
+                              {2, 2},
+                              {8, 2},
+                              {2, 8},
+                              {8, 8},
+                              {5, 3},
+                              {3, 5},
+                              {7, 5},
+                              {5, 7},
+                              {4, 4},
+                              {6, 4},
+                              {4, 6},
+                              {6, 6}}) {
+            if (qx + w > Side || qy + h > Side) continue;
+            // The feature stands on meadow only, clear of the room's border trees.
+            bool free = qx >= 2 && qy >= 2 && qx + w <= Side - 1 && qy + h <= Side - 1;
+            for (int ty = qy; free && ty < qy + h; ++ty)
+                for (int tx = qx; tx < qx + w; ++tx)
+                    free = free && (shape[ty - qy][tx - qx] == '?' ||
+                                    (grassCode(at(x, y, tx, ty)) && !isProtected(x, y, tx, ty)));
+            if (!free) continue;
+            const std::vector<std::string> saved = tiles_;
+            for (int ty = 0; ty < h; ++ty)
+                for (int tx = 0; tx < w; ++tx)
+                    if (shape[ty][tx] != '?') at(x, y, qx + tx, qy + ty) = legend(shape[ty][tx]);
+            if (keepsWays(*this, x, y, before)) return true;
+            tiles_ = saved;
+        }
+    }
+    return false;
+}
+
+void OverworldMap::pathsEnd(int x, int y) {
+    // A path that runs into the open meadow and stops there ends at an old paved place instead.
+    for (int ty = 3; ty <= Side - 2; ++ty) {
+        for (int tx = 3; tx <= Side - 2; ++tx) {
+            if (at(x, y, tx, ty) != '4') continue;
+            int ways = 0;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                ways += !isWall(at(x, y, tx + dx, ty + dy)) && !grassCode(at(x, y, tx + dx, ty + dy));
+            if (ways != 1) continue;
+            bool free = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const char c = at(x, y, tx + dx, ty + dy);
+                    free = free && (grassCode(c) || c == '4' || c == 'A') && !isProtected(x, y, tx + dx, ty + dy);
+                }
+            if (!free) continue;
+            const std::vector<bool> before = reachable(*this, x, y);
+            const std::vector<std::string> saved = tiles_;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    char& c = at(x, y, tx + dx, ty + dy);
+                    if (c == '4') continue;
+                    c = (dx != 0 && dy != 0) ? 'D' : '8';  // flagstones between four old pillars
+                }
+            if (!keepsWays(*this, x, y, before)) tiles_ = saved;
+        }
     }
 }
 

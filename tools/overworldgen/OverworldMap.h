@@ -49,9 +49,12 @@ public:
 
     // Ponds and thickets in the quarters of a meadow that no path crosses.
     void decorate(int x, int y);
-    // A feature of the room's own (a pond, a hill, a ruin corner, a field of flowers, a grove) in a
-    // quarter that no path crosses; it is left out when it would cut any of the room's ways.
-    void feature(int x, int y, int kind);
+    // A feature of the room's own (a hill, a ruin corner, a rocky knoll, an old wall, a pond below a
+    // hill, an old gateway) where it cuts none of the room's ways: the kind given if it fits, else
+    // the next that does. Returns false where none fits.
+    bool feature(int x, int y, int kind);
+    // Gives every path that stops in the open meadow a paved place to end at.
+    void pathsEnd(int x, int y);
     // Keeps a tile of the story, and the four tiles beside it, out of reach of the decorations below.
     void protect(int x, int y, int tx, int ty);
     bool isProtected(int x, int y, int tx, int ty) const;

@@ -136,13 +136,13 @@ void storyRooms(OverworldMap& m) {
                   "::::::::::*",
                   "::::::::..*",
                   "***********"});
-    // (6, 7): the trap. The way in from the east meets the rest of the room only at cell 105;
-    // the sorcerer's thorns close the east edge behind the hero.
+    // (6, 7): the trap, by an old overgrown wall. The way in from the east meets the rest of the room
+    // only at cell 105; the sorcerer's thorns close the east edge behind the hero.
     m.draw(6, 7, {"**:********",
                   "*.:..&.****",
                   "*.:.....***",
-                  "*&:..,..***",
-                  "*.:......**",
+                  "*&:..#\x93#***",
+                  "*.:..---.**",
                   "*.:..;.&.**",
                   "*.:....****",
                   "*.:..**::::",
@@ -223,10 +223,11 @@ void storyRooms(OverworldMap& m) {
                   "*.;....&.((",
                   "*........((",
                   "*****:***(("});
-    // (10, 3): the lake with the door to the World of Water (cell 18).
+    // (10, 3): the lake with the door to the World of Water (cell 18), on an island that a little
+    // bridge reaches.
     m.draw(10, 3, {"***********",
                    "*(((((u(((*",
-                   "*((((.:.((*",
+                   "*(((((\x90(((*",
                    "*(((..:..(*",
                    "*((...:...*",
                    "*(....:...*",
@@ -345,11 +346,12 @@ void storyRooms(OverworldMap& m) {
                    "*-r--r--r-V",
                    "*B--------*",
                    "***********"});
-    // (6, 10): the old graves before the door to the World of the Dead.
+    // (6, 10): the old graves, and the skulls of those who lie there, before the door to the World
+    // of the Dead.
     m.draw(6, 10, {"***********",
                    "*##.....##*",
                    "*#.......#*",
-                   "*..;...;..*",
+                   "*..\x92...\x92..*",
                    "*.........*",
                    "-::::::::::",
                    "*.........*",
@@ -538,7 +540,8 @@ OverworldMap buildOverworld() {
         for (int x = 2; x <= Rooms; ++x) {
             if (!plainMeadow(x, y)) continue;
             m.treeline(x, y);
-            m.feature(x, y, x * 2 + y * 3);
+            m.pathsEnd(x, y);
+            m.feature(x, y, x * 3 + y * 5);
             m.decorate(x, y);
         }
     }
