@@ -167,6 +167,9 @@ void enterWorld(Game& game, const std::string& base) {
         return fs::exists(resolveCaseInsensitive(data + name), error);
     };
     FrmGame& window = *game.frmGame;
+    // Darkness, where the new game began, left its screen flashing; a world is entered from the
+    // overworld, where it no longer flashes.
+    game.state.screenFlashing = Off;
     const std::string anm = present(base + ".anm") ? base + ".anm" : "NoANM.anm";
     window.LoadWorld(base + ".bgx", base + ".bbi", anm, base + ".Exi", base + ".bid", 0, 0, 0, "");
     if (present(base + ".gab") || present(base + ".gai")) {

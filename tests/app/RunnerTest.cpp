@@ -90,6 +90,17 @@ TEST_F(RunnerTest, AWalkEndsWithTheDumpOfWhereTheHeroStands) {
     EXPECT_TRUE(has(result.trace, "\"event\":\"exit\",\"code\":0}"));
 }
 
+TEST_F(RunnerTest, AWorldEnteredStraightAwayDoesNotFlashAsDarknessDid) {
+    for (const char* ending : {".Exi", ".bbi", ".bgx", ".bid"}) {
+        fs::copy_file(root / "Data" / (std::string("Darkness") + ending),
+                      root / "Data" / (std::string("Cave") + ending));
+    }
+    RunResult result = run("wait 200\n", "--start game --world Cave");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_TRUE(has(result.dump, "\"world\":\"CAVE\"")) << result.dump.substr(0, 300);
+    EXPECT_TRUE(has(result.dump, "\"screenFlashing\":0")) << result.dump.substr(0, 600);
+}
+
 TEST_F(RunnerTest, AMessagePointOpensTheDialogueAndTheDumpShowsIt) {
     RunResult open = run("key Up 5\n");
     ASSERT_EQ(open.status, 0) << open.errors;
