@@ -196,7 +196,9 @@ Walkthrough readWalkthrough(const std::string& path, Ending ending) {
     if (!in) throw FileError(path, 0, "cannot open the walkthrough");
     std::ostringstream content;
     content << in.rdbuf();
-    return parseWalkthrough(content.str(), path, ending);
+    Walkthrough walkthrough = parseWalkthrough(content.str(), path, ending);
+    if (walkthrough.goals.empty()) throw FileError(path, 1, "the walkthrough holds no goals");
+    return walkthrough;
 }
 
 }  // namespace vy::app

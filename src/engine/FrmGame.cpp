@@ -170,8 +170,8 @@ void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const st
         if (entry.mapPosX > size.columns || entry.mapPosY > size.rows) {
             throw FileError(entryPath, entry.roomLine,
                             "the start room (" + std::to_string(entry.mapPosX) + ", " + std::to_string(entry.mapPosY) +
-                                ") is not a room of the world, which is " + std::to_string(size.columns) + " by " +
-                                std::to_string(size.rows) + " rooms");
+                                ") is not a room of the world: " + data::FileTitle(files_.bgx, true) + " is " +
+                                std::to_string(size.columns) + " by " + std::to_string(size.rows) + " rooms");
         }
         MediaPlayer1.setFileName(musicPath() + entry.music, entryPath, entry.musicLine);
         s.index = static_cast<std::int16_t>(entry.startCell);

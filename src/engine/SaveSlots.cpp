@@ -94,11 +94,12 @@ void SaveSlots::load(int slot) {
         const data::WorldSize overworld = data::checkWorldRooms({bgx, tiles, tileLines}, {bbi, walls, wallLines});
         const data::SaveData& d = save.data;
         if (d.mapPosX > overworld.columns || d.mapPosY > overworld.rows) {
-            refuse(FileError(path, d.mapPosX > overworld.columns ? 2 : 3,
-                             "room (" + std::to_string(d.mapPosX) + ", " + std::to_string(d.mapPosY) +
-                                 ") is not a room of the overworld, which is " + std::to_string(overworld.columns) +
-                                 " by " + std::to_string(overworld.rows) + " rooms"),
-                   ui::FaultLevel::Error);
+            refuse(
+                FileError(path, d.mapPosX > overworld.columns ? 2 : 3,
+                          "room (" + std::to_string(d.mapPosX) + ", " + std::to_string(d.mapPosY) +
+                              ") is not a room of the overworld: " + data::FileTitle(bgx, true) + " is " +
+                              std::to_string(overworld.columns) + " by " + std::to_string(overworld.rows) + " rooms"),
+                ui::FaultLevel::Error);
             return;
         }
     }

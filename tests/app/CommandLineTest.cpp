@@ -78,5 +78,19 @@ TEST(CommandLine, ARootThatDoesNotExistIsNamedAndNothingIsCreated) {
     fs::remove_all(top);
 }
 
+TEST(CommandLine, WithoutADisplayTheGameSaysSoAndPointsToTheHeadlessRunner) {
+    const fs::path top = fs::temp_directory_path() / ("veyrune-nodisplay-" + std::to_string(::getpid()));
+    fs::remove_all(top);
+    // SDL would fall back to a driver that shows nothing; the run must end rather than play unseen
+    // (timeout ends it with 124 if it does not).
+    const Output run =
+        runGame("--start title", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_CONFIG_HOME=" +
+                                     (top / "config").string() + " timeout 20");
+    EXPECT_EQ(run.status, 1) << run.text;
+    EXPECT_NE(run.text.find("veyrune: cannot open a window: no display"), std::string::npos) << run.text;
+    EXPECT_NE(run.text.find("--headless"), std::string::npos) << run.text;
+    fs::remove_all(top);
+}
+
 }  // namespace
 }  // namespace vy::app

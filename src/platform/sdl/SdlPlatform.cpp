@@ -47,6 +47,20 @@ namespace {
 constexpr Pixel screenBackground = rgb(16, 16, 16);
 constexpr const char* windowClass = "veyrune";
 
+// SDL falls back to drivers that show nothing when it finds no display; a game on them would run
+// unseen for ever. They count only when SDL_VIDEODRIVER asks for them (as tests do).
+bool showsNothingUnasked(const std::string& driver) {
+    if (driver != "offscreen" && driver != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    std::string list = asked ? asked : "";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (list.compare(start, end - start, driver) == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // Where a picture of sourceWidth x sourceHeight sits on a window surface: the largest whole factor
 // that fits (at least 1), centred.
 struct Placement {
@@ -760,6 +774,11 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : state_(std::make_unique<S
     ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    }
+    if (const std::string driver = videoDriver(); showsNothingUnasked(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one; SDL offers only its " +
+                                 driver + " driver, which shows nothing)");
     }
     SDL_StopTextInput();
 
