@@ -379,6 +379,7 @@ int runProgram(const Options& options, const std::string& executablePath) {
             options.headless || !options.dumpFile.empty() ? AtScriptEnd::EndRun : AtScriptEnd::KeepPlaying;
         scripted = std::make_unique<ScriptedInput>(*machine, script.value_or(std::vector<InputCommand>{}), atEnd);
         if (walker) scripted->setSource([&walker] { return walker->next(); });
+        if (!options.headless) scripted->keepTheBeat();
         input = scripted.get();
     }
 

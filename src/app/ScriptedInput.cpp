@@ -75,7 +75,10 @@ std::optional<Event> ScriptedInput::takeReady(platform::WaitContext context) {
         const InputCommand& command = commands_[cursor_];
         expand(command);
         progressAt_ = nowMs();
-        if (command.kind != CommandKind::Now) lastDelivery_ = nowMs();
+        if (command.kind != CommandKind::Now) {
+            const bool onTheBeat = keepBeat_ && nowMs() - earliest <= LatenessMs;
+            lastDelivery_ = onTheBeat ? earliest : nowMs();
+        }
         if (command.kind == CommandKind::Key) {
             if (pressesLeft_ < 0) pressesLeft_ = command.count;
             if (--pressesLeft_ == 0) {

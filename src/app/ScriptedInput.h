@@ -42,6 +42,11 @@ public:
     void setSource(Source source) { source_ = std::move(source); }
     // Called once when the player's own key has ended the script.
     void onPlayerTookOver(std::function<void()> handler) { playerTookOver_ = std::move(handler); }
+    // On a real clock a command is handled a little after it was due (the loop wakes late, a frame
+    // is drawn); with this, a command that comes at most LatenessMs late counts as given when it was
+    // due, so that a schedule of keys keeps its beat against the game's timers instead of drifting.
+    void keepTheBeat() { keepBeat_ = true; }
+    static constexpr std::int64_t LatenessMs = 20;
 
     // Every command has been delivered and the last wait has passed.
     bool finished() { return !source_ && cursor_ >= commands_.size() && pending_.empty() && nowMs() >= notBefore_; }
@@ -86,6 +91,7 @@ private:
     Source source_;
     std::function<void()> playerTookOver_;
     std::set<int> held_;  // keys pressed by "down" and not yet let go
+    bool keepBeat_ = false;
 };
 
 }  // namespace vy::app

@@ -160,5 +160,31 @@ TEST(ScriptedInput, ThePlayersOwnKeyEndsAScriptThatPlaysOnADesktop) {
     EXPECT_EQ(form.ups.back(), (KeyRecord{32, 275})) << "the held key is let go when the player takes over";
 }
 
+// On a real clock every wake-up comes a little late; keeping the beat, the keys do not drift.
+TEST(ScriptedInput, KeysThatComeALittleLateKeepTheirBeatWhenAsked) {
+    struct LateWakeUps : platform::HeadlessPlatform {
+        std::optional<platform::Event> waitEvent(std::int64_t deadlineMs, platform::WaitContext context) override {
+            return HeadlessPlatform::waitEvent(deadlineMs == platform::Never ? deadlineMs : deadlineMs + 5, context);
+        }
+    };
+    for (const bool keepBeat : {false, true}) {
+        LateWakeUps late;
+        ScriptedInput input(late, parseInputScript("key Right 4\n", "beat.txt"), AtScriptEnd::EndRun);
+        if (keepBeat) input.keepTheBeat();
+        ui::Application app(input);
+        app.onScriptEnded = [] { throw ui::EndProgram{0}; };
+        RecordingForm form(app);
+        form.show();
+        try {
+            app.run();
+        } catch (const ui::EndProgram&) {
+        }
+        std::vector<std::int64_t> times;
+        for (const KeyRecord& down : form.downs) times.push_back(down.at);
+        EXPECT_EQ(times, keepBeat ? (std::vector<std::int64_t>{0, 55, 105, 155})
+                                  : (std::vector<std::int64_t>{0, 55, 110, 165}));
+    }
+}
+
 }  // namespace
 }  // namespace vy::app

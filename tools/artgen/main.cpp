@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "ArtBook.h"
@@ -182,9 +183,16 @@ int main(int argc, char** argv) {
         if (!inPlay.empty()) sheet.push_back({"All pictures", &inPlay.front()});
         sheet.insert(sheet.end(), chosen.begin(), chosen.end());
         fs::create_directories(outFolder);
-        for (const auto& picture : book.pictures())
-            if (picture.name.front() != '_')  // names starting with "_" are drawing aids, not game pictures
-                writeFile(outFolder / (picture.name + ".bmp"), encodeBmp(renderer.render(picture.name)));
+        std::set<fs::path> written;
+        for (const auto& picture : book.pictures()) {
+            if (picture.name.front() == '_') continue;  // names starting with "_" are drawing aids
+            written.insert(outFolder / (picture.name + ".bmp"));
+            writeFile(outFolder / (picture.name + ".bmp"), encodeBmp(renderer.render(picture.name)));
+        }
+        // A picture whose source is gone must not linger in the folder and be installed with the game.
+        for (const auto& entry : fs::directory_iterator(outFolder)) {
+            if (entry.path().extension() == ".bmp" && !written.count(entry.path())) fs::remove(entry.path());
+        }
         if (!sheetFile.empty()) {
             if (sheetFile.has_parent_path()) fs::create_directories(sheetFile.parent_path());
             writeFile(sheetFile, encodePng(contactSheet(sheet, book)));

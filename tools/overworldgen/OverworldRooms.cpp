@@ -525,6 +525,12 @@ OverworldMap buildOverworld() {
     links(m);
     storyTiles(m);  // first here too, so that no feature covers or cuts off a place of the story
     for (const auto& [x, y, tx, ty] : storyPlaces) m.protect(x, y, tx, ty);
+    // The paths of a meadow lead on to the doors, warps and orb places that stand in it.
+    for (const auto& [x, y, tx, ty] : storyPlaces) {
+        const char c = m.at(x, y, tx, ty);
+        const bool walkedTo = c == '8' || c == 's' || (c >= 't' && c <= '|') || c == '}';
+        if (plainMeadow(x, y) && walkedTo) m.pathTo(x, y, tx, ty);
+    }
     // Streams down columns of meadows, each from the forest's edge to a pool; a meadow that the
     // stream would cut ends it there.
     for (const River& r : rivers) {
@@ -537,7 +543,7 @@ OverworldMap buildOverworld() {
         }
     }
     for (int y = 1; y <= Rooms; ++y) {
-        for (int x = 2; x <= Rooms; ++x) {
+        for (int x = 1; x <= Rooms; ++x) {
             if (!plainMeadow(x, y)) continue;
             m.treeline(x, y);
             m.pathsEnd(x, y);
