@@ -210,7 +210,7 @@ private:
     // Vuveda's message point in room (7, 3) and the points 15 to 25 of her trail become active.
     void vuvedaSpeaks() {
         setMessagePoint(13, "73P100");
-        for (int point = 15; point <= 25; ++point) setMessagePointActive(point, '1');
+        for (int point = 15; point <= LastScriptedMessagePoint; ++point) setMessagePointActive(point, '1');
     }
 
     bool allHeld(std::initializer_list<int> positions) const {

@@ -13,6 +13,10 @@ namespace vy::overworld {
 using namespace story::flags;
 using namespace story::flags2;
 
+// The last of the message points the script rewrites or switches on and off (Vuveda's trail ends
+// with it): the overworld's message-point file holds at least this many.
+inline constexpr int LastScriptedMessagePoint = 25;
+
 // The data files that make up a world, in the order LoadWorld and LoadWorldTables take them.
 struct WorldFiles {
     const char* bgx;

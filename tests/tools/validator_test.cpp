@@ -95,6 +95,8 @@ TEST(Validator, ReportsEachFaultWithItsFile) {
          "the chamber before the door opens: cell 61 of room (2, 1) can be reached at the start"},
         {"edge_opens_onto_wall", none, "Mini.bgx",
          "cell 45 of room (2, 1) leads west onto a wall, cell 55 of room (1, 1)"},
+        {"base", [](GameFolder&, WorldCheck& w) { w.messagePointsNamed = 3; }, "Mini.gai",
+         "the file holds 1 message points, but the script needs point 3"},
         {"base", [](GameFolder&, WorldCheck& w) { w.stages[1].changes.clear(); }, "Mini.bgx",
          "the chamber: cell 61 of room (2, 1) cannot be stood on with the door open"},
         {"base",

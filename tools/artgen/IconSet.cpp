@@ -1,6 +1,7 @@
 #include "IconSet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -48,7 +49,7 @@ Image resizedIcon(const Image& icon, int size) {
                     weight += w;
                 }
             }
-            const auto channel = [&](int k) { return std::uint32_t(sum[k] / weight + 0.5); };
+            const auto channel = [&](int k) { return static_cast<std::uint32_t>(std::lround(sum[k] / weight)); };
             out.at(x, y) = (channel(0) << 16) | (channel(1) << 8) | channel(2);
         }
     }

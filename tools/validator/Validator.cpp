@@ -489,6 +489,11 @@ void Checker::checkWorld(const WorldCheck& world) {
         } catch (const FileError& e) {
             fault(e);
         }
+        if (gai && points.count() < world.messagePointsNamed) {
+            fault(*gai, 0,
+                  "the file holds " + std::to_string(points.count()) + " message points, but the script needs point " +
+                      std::to_string(world.messagePointsNamed));
+        }
         if (gab && gai && texts.count() != points.count()) {
             fault(*gab, 0,
                   "the file holds " + std::to_string(texts.count()) + " texts for the " +

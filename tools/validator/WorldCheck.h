@@ -71,6 +71,8 @@ struct WorldCheck {
     std::string bgx, bbi, anm, exi, bid;  // as the script or the engine spells them
     MessageTables tables = MessageTables::Own;
     std::string gab, gai;  // with MessageTables::Own
+    // The highest message point the script rewrites or switches; the .gai must hold it.
+    int messagePointsNamed = 0;
     // The start when the entry file's values are not used (the overworld's "VyOverWorld.exi").
     bool startFromEntryFile = true;
     Place start;

@@ -27,6 +27,7 @@ WorldCheck overworldTables() {
     w.bid = "VyOverWorld.bid";
     w.gab = "VyOverWorld.gab";
     w.gai = "VyOverWorld.gai";
+    w.messagePointsNamed = overworld::LastScriptedMessagePoint;
     // The Darkness world's portal brings the hero to cell 98 of room (7, 7).
     w.startFromEntryFile = false;
     w.start = {7, 7, 98};
