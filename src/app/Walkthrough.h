@@ -5,7 +5,8 @@
 //   walk X Y CELL        stand on cell CELL of room (X, Y) of the world the hero is in
 //   touch X Y CELL       walk up to that cell and then against it (or onto it), from a side in its room
 //   repeat KEY           press KEY until what follows "->" holds (a straight run)
-//   save SLOT            save into slot 1, 2 or 3; a walk that starts from that slot starts after it
+//   save SLOT            save into slot 1, 2 or 3; a walk that starts from that slot starts after
+//                        the last save into it
 //   restart              the player ends the program and starts it again
 //   expect WHAT, ...     what must hold now
 //   avoid WORLD X Y CELL, X Y CELL, ... [until WHAT]
@@ -13,7 +14,7 @@
 //                        unless one is the goal; with "until", only while WHAT does not hold (a
 //                        cube of ice that has melted is walked through)
 //   key, down, up, now, wait, click: input as in an input script
-// Any goal but avoid may end in "-> WHAT, ...": what must hold once it is done and the dialogues it
+// Any goal but avoid and expect may end in "-> WHAT, ...": what must hold once it is done and the dialogues it
 // opened are closed. WHAT is one of: flag N, flag2 N (that position holds 1), item NAME (the
 // inventory holds it), world NAME, at X Y CELL, room X Y, form NAME (a window is shown).
 #include <map>

@@ -42,7 +42,7 @@ bool fileExists(const std::string& path) {
 // neither is a fault that names both.
 std::string slotFile(const GameState& s, int slot) {
     const std::string name = data::saveFileName(slot);
-    const std::string path = s.folders.savePath + name;
+    std::string path = s.folders.savePath + name;
     if (fileExists(path)) return path;
     if (!s.saveFallbackPath.empty() && fileExists(s.saveFallbackPath + name)) return s.saveFallbackPath + name;
     std::string where = s.folders.savePath;

@@ -2,6 +2,9 @@
 // cells to go around, and a clear FILE:LINE fault for every malformed line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "app/Walkthrough.h"
 #include "base/FileError.h"
 
@@ -98,6 +101,16 @@ TEST(Walkthrough, MalformedLinesNameTheFileAndLine) {
         EXPECT_EQ(fault.line(), 4);
     }
     EXPECT_THROW(readWalkthrough("/nonexistent/walk.txt", Ending::Sword), FileError);
+    // A walkthrough cut to nothing, or to its comments, would play no game at all.
+    const std::string empty = ::testing::TempDir() + "empty-walk.txt";
+    std::ofstream(empty) << "# only a comment\n";
+    try {
+        readWalkthrough(empty, Ending::Sword);
+        ADD_FAILURE();
+    } catch (const FileError& fault) {
+        EXPECT_EQ(std::string(fault.what()), empty + ":1: the walkthrough holds no goals");
+    }
+    std::remove(empty.c_str());
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ struct GameRig {
     Game game{app, state};
     TempFolder folder;
     std::ostringstream traceLines;
+    std::ostringstream faultLines;  // what the run tells on standard error; also "error" events traced
 
     GameRig() {
         for (const char* sub : {"Music", "Graphics", "Data", "Savegames"})
@@ -103,6 +104,7 @@ struct GameRig {
         state.programFolder = folder.path();
         SetPaths(state);
         app.trace().setSink(&traceLines, [this] { return platform.nowMs(); });
+        app.faults().setStream(&faultLines);
     }
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
