@@ -14,9 +14,9 @@
 //                        unless one is the goal; with "until", only while WHAT does not hold (a
 //                        cube of ice that has melted is walked through)
 //   key, down, up, now, wait, click: input as in an input script
-// Any goal but avoid and expect may end in "-> WHAT, ...": what must hold once it is done and the dialogues it
-// opened are closed. WHAT is one of: flag N, flag2 N (that position holds 1), item NAME (the
-// inventory holds it), world NAME, at X Y CELL, room X Y, form NAME (a window is shown).
+// Any goal but avoid and expect may end in "-> WHAT, ...": what must hold once it is done and the
+// dialogues it opened are closed. WHAT is one of: flag N, flag2 N (that position holds 1), item NAME
+// (the inventory holds it), world NAME, at X Y CELL, room X Y, form NAME (a window is shown).
 #include <map>
 #include <optional>
 #include <string>

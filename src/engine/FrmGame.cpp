@@ -7,7 +7,6 @@
 #include "data/TextOps.h"
 #include "data/WorldFiles.h"
 #include "engine/QuitQuestion.h"
-#include "state/StoryFlags.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
 #include "ui/VirtualKeys.h"
@@ -361,12 +360,9 @@ void FrmGame::hotKey(int keyCode) {
         case ui::vk::Enter:
             DrawMap();
             break;
-        case 'L': {
-            const std::string world = upper(s.worldName);
-            if (debug || (s.flags2.item(story::flags2::CarriesLens) == 1 && world != "VYLOST1" && world != "VYLOST2"))
-                toggleLens();
+        case 'L':
+            if (debug || (game_.lensAllowed && game_.lensAllowed())) toggleLens();
             break;
-        }
         case 'G':
             if (!debug) break;
             s.ghostMode = toggled(s.ghostMode);

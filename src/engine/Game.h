@@ -55,6 +55,8 @@ struct Game {
     std::function<void(int keyCode)> afterKey;
     // What the story adds once a saved game has been loaded and drawn.
     std::function<void()> afterLoad;
+    // Whether the L key may turn the Lens of Truth on or off now (debug mode always may).
+    std::function<bool()> lensAllowed;
     // The piece that plays when the game asks for a piece (a full path); the story may swap it.
     std::function<std::string(const std::string& path)> musicFor;
 

@@ -30,7 +30,7 @@ IntroForm::IntroForm(Game& game, double unlockDuration)
       Command1(*this, "Command1"),
       Timer1(*this, "Timer1", 50, true),
       MediaPlayer1(game.app, "Form1"),
-      UnlockDuration(unlockDuration),
+      unlockDuration_(unlockDuration),
       game_(game) {
     width = 295;
     height = 160;
@@ -92,7 +92,7 @@ void IntroForm::onLoad() {
     }
 
     PicturePending = On;
-    if (duration != UnlockDuration) {
+    if (duration != unlockDuration_) {
         game_.state.debugMode = Off;
         MediaPlayer1.setFileName(game_.state.folders.musicPath + "TEV.wav");
     } else {

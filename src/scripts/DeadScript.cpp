@@ -4,7 +4,10 @@
 // the teeth lie among the graves, and behind each skull a floor plate opens a passage elsewhere. The
 // red trail ends at the Death Crystal; with the Lens of Truth a hidden way in the west leads over a
 // second slide to the Second Death Crystal.
+#include <array>
+
 #include "scripts/DeadTables.h"
+#include "scripts/MovementRows.h"
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -90,5 +93,11 @@ private:
 }  // namespace
 
 void DeadScript(Game& game, ScriptMode mode) { Dead(game).run(mode); }
+
+// The two rooms of ghostly mist, where the hero drifts on; no step always passes.
+namespace {
+constexpr std::array deadSlides{RoomAt{1, 1}, RoomAt{4, 1}};
+}  // namespace
+const MovementRules deadMovement{"VYDEAD", deadSlides, Direction::Down, {}, {}};
 
 }  // namespace vy

@@ -2,7 +2,10 @@
 // movement rules), two hot objects that melt two ice cubes, a doorway that opens from its far side, a
 // switch that opens a gate in the next room, a snowflake that raises the Ice Crystal in the shrine,
 // six one-way runes of travel, and two ways out.
+#include <array>
+
 #include "scripts/IceTables.h"
+#include "scripts/MovementRows.h"
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -118,5 +121,13 @@ private:
 }  // namespace
 
 void IceScript(Game& game, ScriptMode mode) { Ice(game).run(mode); }
+
+// Three rooms of ice. In them a step down from cell 102 or 113 always succeeds, whatever stands
+// there, so that the hero can leave a slide at the foot of the ice.
+namespace {
+constexpr std::array iceSlides{RoomAt{1, 2}, RoomAt{1, 1}, RoomAt{3, 2}};
+constexpr std::array iceStepDownCells{102, 113};
+}  // namespace
+const MovementRules iceMovement{"VYICE", iceSlides, Direction::Down, iceSlides, iceStepDownCells};
 
 }  // namespace vy

@@ -81,7 +81,7 @@ TEST(DeadStoryWalk, FromTheTombDoorToBothCrystalsAndBackUp) {
     std::vector<std::string> told;
     for (const auto& [portrait, text] : rig.said) told.push_back(text);
     const std::string gate =
-        "A gate of bones. The levers of the hall beyond the misty room move the gates of this crossing.";
+        "The levers of the hall beyond the misty room open and shut the two gates of this crossing, one at a time.";
     EXPECT_EQ(
         told,
         (std::vector<std::string>{

@@ -103,7 +103,9 @@ TEST(FirstLostLevel, ASwitchWorksEveryTimeAndTheDoorOpensAndShutsAsOftenAsTheHer
         EXPECT_TRUE(rig.frm.AtPosition(1, 5, 40)) << time << ": in the open doorway";
         rig.walkAgainst(1, 5, 49, Right);  // onto the shutting plate
         EXPECT_EQ(rig.tileOf(lost1::doorOpens), "M1") << time;
-        EXPECT_EQ(rig.story(), (std::vector<std::string>{"Vy_Tarq.bmp: This plate shuts the door."})) << time;
+        EXPECT_EQ(rig.story(),
+                  (std::vector<std::string>{"Vy_Tarq.bmp: A plate in the floor. Stepping on it shuts the door again."}))
+            << time;
     }
 }
 

@@ -101,7 +101,8 @@ TEST(TileContrast, APairThatFallsShortNamesWorldPicturesAndRatio) {
 TEST(TileContrast, TheHeroMarkerCountsItsBetterColour) {
     // On a mid grey floor the bright fill is too close, the dark ring stands out.
     const CaveFixture grey(150, 10);
-    const Figure* hero = find(contrastFigures(grey.read()), "hero/floor", "Floor.bmp");
+    const std::vector<Figure> figures = contrastFigures(grey.read());
+    const Figure* hero = find(figures, "hero/floor", "Floor.bmp");
     ASSERT_NE(hero, nullptr);
     EXPECT_NEAR(hero->ratio, contrastRatio(heroRing, 0x969696), 1e-9);
     EXPECT_TRUE(hero->passes());

@@ -117,6 +117,9 @@ TEST(Validator, ReportsEachFaultWithItsFile) {
         {"message_point_portrait_missing", none, "Mini.gai:1", "names portrait 9, but Scripts.aid lists 1"},
         {"message_point_out_of_reach", none, "Mini.gai:2", "on cell 1 of room (1, 1) can never be walked against"},
         {"message_texts_miscounted", none, "Mini.gab", "holds 2 texts for the 1 message points"},
+        {"sign_with_nothing_to_say",
+         [](GameFolder& g, WorldCheck&) { g.folder.write("Graphics/Old_Sign.bmp", bmpBytes(33, 33)); }, "Mini.bgx",
+         "Old_Sign.bmp on cell 25 of room (1, 1) has nothing to say: no message point stands on it"},
         // Files that do not parse or do not fit together.
         {"entry_file_short", none, "Mini.exi:2", "the file ends before the start room's row"},
         {"tile_beyond_picture_list", none, "Mini.bgx:3",
