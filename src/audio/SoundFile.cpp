@@ -69,7 +69,7 @@ SoundFile inspectSoundFile(const std::string& path) {
         sound.reason = error.what();
     }
     std::error_code error;
-    sound.missing = !sound.playable() && !std::filesystem::exists(sound.path, error);
+    sound.missing = !sound.playable() && !std::filesystem::is_regular_file(sound.path, error);  // or a folder
     if (!sound.playable()) sound.durationSeconds = 0;
     return sound;
 }

@@ -13,7 +13,7 @@ struct SoundFile {
     double durationSeconds = 0;
     std::string problem;   // empty when the file can be played; else "FILE: what is wrong"
     std::string reason;    // what is wrong, without the file
-    bool missing = false;  // there is no such file
+    bool missing = false;  // there is no such file (or the name is a folder's)
 
     bool playable() const { return problem.empty(); }
 };

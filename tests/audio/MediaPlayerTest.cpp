@@ -215,9 +215,11 @@ TEST_F(MediaPlayerTest, APieceThatCannotBePlayedIsToldOnceAsAWarning) {
     player.setFileName(path("empty.mid"));
     player.setFileName(path("gone.mid"), "/data/Vywater.exi", 1);
     player.setFileNameQuietly(path("unlock.wav"));
+    player.setFileName(folder_.string() + "/", "/data/VyFire.exi", 1);  // an entry file naming no music
     EXPECT_EQ(errors.str(), path("empty.mid") + ": warning: the sound file is empty; it stays silent\n" +
                                 "/data/Vywater.exi:1: warning: the music \"gone.mid\" is not in " + folder_.string() +
-                                "/; it stays silent\n");
+                                "/; it stays silent\n" + "/data/VyFire.exi:1: warning: the music \"\" is not in " +
+                                folder_.string() + "/; it stays silent\n");
     EXPECT_NE(trace.str().find("\"event\":\"error\",\"text\":\"/data/Vywater.exi:1: warning:"), std::string::npos)
         << trace.str();
     EXPECT_EQ(app_.faults().errorCount(), 0) << "warnings do not change the run's exit status";
