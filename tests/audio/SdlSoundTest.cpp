@@ -180,5 +180,25 @@ TEST_F(SdlSoundTest, StopAndCloseSilenceTheChannel) {
     EXPECT_LT(levelOf(stream, stream.size() - tail).peak, 0.001);
 }
 
+// Music picks up where it left off after a jingle: pieces started part-way in, and replaced again
+// at once, as a walk over jingle after jingle does. Starting one that way once corrupted the heap.
+TEST_F(SdlSoundTest, PiecesStartedPartWayInAndReplacedAtOnceKeepTheSoundWhole) {
+    const std::string piece = chord(16);
+    const auto stream = record([&](SdlSound& sound) {
+        sound.waitForSoundFont();
+        const int music = sound.openChannel();
+        const int jingle = sound.openChannel();
+        for (int i = 0; i < 300; ++i) {
+            sound.play(i % 3 == 0 ? jingle : music, piece, SoundKind::Midi, i % 2 == 0, 0.25 + (i % 7) * 0.5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(i % 4));
+            if (i % 5 == 0) sound.stop(music);
+        }
+        sound.play(music, piece, SoundKind::Midi, /*loop=*/false, 1.0);
+        std::this_thread::sleep_for(800ms);
+    });
+    if (skipped_) GTEST_SKIP() << "no SoundFont";
+    EXPECT_GT(levelOf(stream, stream.size() - 2 * Rate / 2).rms, 0.02) << "the last piece plays from its second second";
+}
+
 }  // namespace
 }  // namespace vy::platform

@@ -264,9 +264,11 @@ struct SdlSound::State {
         fluid_player_set_playback_callback(channel.player, routeEvent, channel.route.get());
         fluid_player_add_mem(channel.player, midi.data(), midi.size());
         fluid_player_set_loop(channel.player, loop ? -1 : 1);
+        // The seek waits for the player's first tick, so no note before it sounds. Asked before the
+        // player plays, it corrupts the heap when the player is deleted.
+        fluid_player_play(channel.player);
         if (startSeconds > 0)
             fluid_player_seek(channel.player, static_cast<int>(midiTickAtSeconds(midi, startSeconds)));
-        fluid_player_play(channel.player);
     }
 
     void stopLocked(Channel& channel) {
