@@ -23,7 +23,7 @@ private:
 std::vector<std::size_t> cutPoints(std::size_t size, int points);
 
 struct DamagedCopy {
-    std::string how;    // "cut@N" or "flip@N"
+    std::string how;  // "cut@N" or "flip@N"
     std::string bytes;
 };
 

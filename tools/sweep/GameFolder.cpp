@@ -216,8 +216,8 @@ std::string goodSave(const std::string& musicFolder) {
     for (int i = 0; i < 100; ++i) {
         flags += " 0 \r\n";
     }
-    return "Compatible\r\n 7 \r\n 7 \r\n 98 \r\n\"" + musicFolder + "/faxtown.mid\"\r\n" + flags + "XXXXX\r\n" +
-           flags + "XXXXX\r\n\"XXXXX\"\r\n";
+    return "Compatible\r\n 7 \r\n 7 \r\n 98 \r\n\"" + musicFolder + "/faxtown.mid\"\r\n" + flags + "XXXXX\r\n" + flags +
+           "XXXXX\r\n\"XXXXX\"\r\n";
 }
 
 std::string kindOf(const ShippedFile& file) {

@@ -147,8 +147,8 @@ RunResult runWithLimit(const std::vector<std::string>& command,
 
     RunResult result;
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(limitSeconds));
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limitSeconds));
     const auto millisecondsLeft = [&] {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         return static_cast<int>(std::clamp<long long>(left, 0, 1000));
@@ -212,8 +212,8 @@ RunResult playDamaged(const GameFolder& game, const std::string& work, const Shi
     const double limit = demo ? timeoutSeconds * 4 : timeoutSeconds;
     RunResult result;
     try {
-        result = runWithLimit(command, {{"XDG_CONFIG_HOME", root + "/config"}, {"XDG_DATA_HOME", root + "/share"}},
-                              limit);
+        result =
+            runWithLimit(command, {{"XDG_CONFIG_HOME", root + "/config"}, {"XDG_DATA_HOME", root + "/share"}}, limit);
     } catch (...) {
         std::error_code ignored;
         fs::remove_all(root, ignored);

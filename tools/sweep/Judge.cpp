@@ -7,7 +7,7 @@
 namespace sweep {
 
 const std::vector<std::string>& gameFaults() {
-    static const std::vector<std::string> faults{"crash",     "hang",      "no line", "two lines",
+    static const std::vector<std::string> faults{"crash",     "hang",     "no line", "two lines",
                                                  "elsewhere", "repeated", "silent",  "exit"};
     return faults;
 }
@@ -34,9 +34,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 bool isBlank(const std::string& line) {
-    return std::all_of(line.begin(), line.end(), [](unsigned char c) {
-        return std::isspace(c) != 0 || (c >= 0x1c && c <= 0x1f);
-    });
+    return std::all_of(line.begin(), line.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0 || (c >= 0x1c && c <= 0x1f); });
 }
 
 bool sanitizerSpoke(const std::string& errors) {
@@ -170,33 +169,50 @@ private:
             const char escape = peek();
             ++at_;
             switch (escape) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                std::uint32_t code = 0;
-                if (!hex4(code)) {
-                    return false;
-                }
-                if (code >= 0xd800 && code < 0xdc00 && text_.compare(at_, 2, "\\u") == 0) {
-                    const std::size_t back = at_;
-                    at_ += 2;
-                    std::uint32_t low = 0;
-                    if (hex4(low) && low >= 0xdc00 && low < 0xe000) {
-                        code = 0x10000 + ((code - 0xd800) << 10U) + (low - 0xdc00);
-                    } else {
-                        at_ = back;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u': {
+                    std::uint32_t code = 0;
+                    if (!hex4(code)) {
+                        return false;
                     }
+                    if (code >= 0xd800 && code < 0xdc00 && text_.compare(at_, 2, "\\u") == 0) {
+                        const std::size_t back = at_;
+                        at_ += 2;
+                        std::uint32_t low = 0;
+                        if (hex4(low) && low >= 0xdc00 && low < 0xe000) {
+                            code = 0x10000 + ((code - 0xd800) << 10U) + (low - 0xdc00);
+                        } else {
+                            at_ = back;
+                        }
+                    }
+                    appendUtf8(out, code);
+                    break;
                 }
-                appendUtf8(out, code);
-                break;
-            }
-            default: return false;
+                default:
+                    return false;
             }
         }
         return false;

@@ -33,9 +33,9 @@ struct RunResult {
 };
 
 struct Verdict {
-    bool told = false;                // the game said something: "fault" rather than "plays"
-    std::set<std::string> faults;     // of the game itself, in name order
-    std::vector<std::string> lines;   // the lines of standard error that are not blank
+    bool told = false;               // the game said something: "fault" rather than "plays"
+    std::set<std::string> faults;    // of the game itself, in name order
+    std::vector<std::string> lines;  // the lines of standard error that are not blank
 };
 
 Verdict judge(const ShippedFile& file, bool damagedEmpty, std::size_t originalSize, const RunResult& run);

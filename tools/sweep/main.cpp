@@ -281,8 +281,7 @@ int sweepGame(const Options& options) {
                 (*counter)[fault] += 1;
             }
         }
-        const bool wanted =
-            options.show == "all" || verdict.faults.count(options.show) != 0 || options.quick;
+        const bool wanted = options.show == "all" || verdict.faults.count(options.show) != 0 || options.quick;
         if (verdict.faults.empty() || !wanted || ++shown > 200) {
             return;
         }
