@@ -53,7 +53,7 @@ std::string makeTemporaryFolder(const std::string& pattern) {
 // whose other files are linked one by one beside the damaged copy.
 std::string makeRoot(const GameFolder& game, const std::string& work, const ShippedFile& file,
                      const std::string& damaged) {
-    const std::string root = makeTemporaryFolder(work + "/run-XXXXXX");
+    std::string root = makeTemporaryFolder(work + "/run-XXXXXX");
     for (const char* sub : {"Data", "Graphics", "Music"}) {
         const std::string target = root + "/" + sub;
         const std::string shipped = game.folder() + "/" + sub;
@@ -64,7 +64,7 @@ std::string makeRoot(const GameFolder& game, const std::string& work, const Ship
         fs::create_directory(target);
         for (const auto& other : game.files(sub)) {
             if (other != file.name) {
-                fs::create_symlink(shipped + "/" + other, target + "/" + other);
+                fs::create_symlink(fs::path(shipped) / other, fs::path(target) / other);
             }
         }
         writeFile(target + "/" + file.name, damaged);
@@ -77,6 +77,7 @@ std::string makeRoot(const GameFolder& game, const std::string& work, const Ship
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (auto& text : texts) {
         pointers.push_back(text.data());
     }
@@ -108,7 +109,8 @@ RunResult runWithLimit(const std::vector<std::string>& command,
         }
     }
     for (const auto& [name, value] : environment) {
-        variables.push_back(name + "=" + value);
+        variables.push_back(name);
+        variables.back().append("=").append(value);
     }
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(variables);

@@ -221,6 +221,7 @@ void runAll(const sweep::GameFolder& game, const std::string& work, const std::v
         }
     };
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(width));
     for (int i = 0; i < width; ++i) {
         threads.emplace_back(worker);
     }
