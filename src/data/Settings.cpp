@@ -179,7 +179,10 @@ void updateSetting(const std::string& path, const std::string& key, const std::s
         const std::size_t equals = content.find('=');
         if (!found && !content.empty() && content.front() != '#' && equals != std::string::npos &&
             trimmed(content.substr(0, equals)) == key) {
-            line = key + " = " + value + "\n";
+            line = key;
+            line += " = ";
+            line += value;
+            line += "\n";
             found = true;
         }
         updated += line;

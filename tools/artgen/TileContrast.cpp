@@ -28,7 +28,7 @@ std::string lower(std::string text) {
 }
 
 fs::path existing(const fs::path& folder, const std::string& name) {
-    const fs::path path = resolveCaseInsensitive((folder / name).string());
+    fs::path path = resolveCaseInsensitive((folder / name).string());
     if (!fs::exists(path)) throw FileError((folder / name).string(), 0, "is missing");
     return path;
 }

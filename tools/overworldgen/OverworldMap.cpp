@@ -344,7 +344,7 @@ bool grassCode(char c) { return c == '1' || c == '2' || c == '~'; }
 // the story (an orb's place, a door), which may stand as a wall.
 std::vector<bool> reachable(const OverworldMap& m, int x, int y) {
     const auto blocks = [&](int tx, int ty) { return isWall(m.at(x, y, tx, ty)) || m.isPlace(x, y, tx, ty); };
-    std::vector<bool> seen(Side * Side, false);
+    std::vector<bool> seen(static_cast<std::size_t>(Side) * Side, false);
     std::vector<std::pair<int, int>> todo;
     for (int k = 1; k <= Side; ++k) {
         for (auto [tx, ty] : {std::pair{k, 1}, {k, Side}, {1, k}, {Side, k}}) {

@@ -4,6 +4,8 @@
 // with Hot Object A the first cube, and with the Lens the hidden way to the second crystal.
 // Slides are walked here as plain steps (every stop of a slide is a cell the walk reaches too); the
 // runes and the steps down through the lakes' ledges are arrivals.
+#include <iterator>
+
 #include "ShippedWorlds.h"
 #include "scripts/IceTables.h"
 
@@ -16,6 +18,7 @@ TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile
 template <typename Changes>
 std::vector<TileChange> asChanges(const Changes& changes) {
     std::vector<TileChange> out;
+    out.reserve(std::size(changes));
     for (const vy::TileChange& c : changes) out.push_back(asChange(c));
     return out;
 }
@@ -58,6 +61,7 @@ WorldCheck iceTables() {
     // Where the runes land, and below the ledges where a step down leaves the hero (he lands on the
     // foot of the ledge, a wall, and slides or walks on from the cell below it).
     std::vector<Place> arrivals;
+    arrivals.reserve(std::size(ice::teleporters) + 3);
     for (const ice::Teleporter& t : ice::teleporters) arrivals.push_back(at(t.to));
     for (const Place& p : {Place{1, 2, 14}, Place{1, 3, 14}, Place{3, 3, 14}}) arrivals.push_back(p);
     // The rune of the snowflake hall is reached only through the gate.

@@ -1,6 +1,8 @@
 // The World of Storms: the four floor plates and their bridges in the order the way needs them, the
 // Storm Crystal past the last bridge, and after the Lens of Truth the climb to the Second Storm
 // Crystal.
+#include <algorithm>
+
 #include "ShippedWorlds.h"
 #include "scripts/StormTables.h"
 
@@ -14,6 +16,7 @@ Place asPlace(const storms::Spot& s) { return {s.x, s.y, s.cell}; }
 std::vector<TileChange> bridgeOf(int plate) {
     const storms::Plate& p = storms::Plates.at(static_cast<std::size_t>(plate));
     std::vector<TileChange> changes;
+    changes.reserve(static_cast<std::size_t>(std::max(p.bridgeTiles, 0)));
     for (int k = 0; k < p.bridgeTiles; ++k) changes.push_back(asChecked(p.bridge.at(static_cast<std::size_t>(k))));
     return changes;
 }
