@@ -9,13 +9,8 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
 std::vector<TileChange> asChanges(std::initializer_list<vy::TileChange> changes) {
-    std::vector<TileChange> out;
-    out.reserve(changes.size());
-    for (const vy::TileChange& c : changes) out.push_back(asChange(c));
-    return out;
+    return {std::begin(changes), std::end(changes)};
 }
 
 }  // namespace

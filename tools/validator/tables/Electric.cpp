@@ -13,18 +13,6 @@ namespace vy::validator {
 
 namespace {
 
-TileChange checked(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
-std::vector<TileChange> checked(std::initializer_list<std::span<const vy::TileChange>> groups) {
-    std::vector<TileChange> all;
-    for (std::span<const vy::TileChange> group : groups) {
-        for (const vy::TileChange& c : group) all.push_back(checked(c));
-    }
-    return all;
-}
-
-std::span<const vy::TileChange> one(const vy::TileChange& c) { return {&c, 1}; }
-
 Place from(const electric::Teleporter& t) { return {t.fromX, t.fromY, t.target}; }
 Place to(const electric::Teleporter& t) { return {t.toX, t.toY, t.toCell}; }
 Place at(const electric::Wire& w) { return {w.roomX, w.roomY, w.cell}; }
@@ -67,21 +55,21 @@ WorldCheck electricTables() {
     w.stages = {
         //     stage     after           changes                                                         arrivals  from the start
         Stage{start,     {},             {},                                                             {},       true},
-        Stage{store,     {},             checked({electric::storeRoomDoors}),                            {},       true},
-        Stage{wireA,     {store},        checked({one(electric::wireATaken)}),                           {},       true},
-        Stage{lineA,     {wireA},        checked({electric::lineA}),                                     {},       true},
-        Stage{wireB,     {lineA},        checked({one(electric::wireBTaken)}),                           {},       true},
-        Stage{lineB,     {wireB},        checked({electric::lineB}),                                     {},       true},
-        Stage{gate,      {lineA},        checked({one(electric::gateOpened)}),                           {},       true},
-        Stage{vault,     {lineB, gate},  checked({electric::lineBContinuation}),                         {},       true},
-        Stage{key,       {vault},        checked({one(electric::blueKeyTaken)}),                         {},       true},
-        Stage{blueDoor,  {key},          checked({one(electric::blueDoorOpened)}),                       {},       true},
-        Stage{wireC,     {blueDoor},     checked({one(electric::wireCTaken)}),                           {},       true},
-        Stage{lineC,     {wireC},        checked({electric::lineC}),                                     powered,  true},
-        Stage{kicked,    {lineC},        checked({electric::kickedLine}),                                powered,  true},
-        Stage{crystal,   {kicked},       checked({one(electric::crystalTaken)}),                         powered,  true},
-        Stage{lens,      {crystal},      checked({one(electric::hiddenPassage)}),                        shrine,   true},
-        Stage{second,    {lens},         checked({one(electric::secondCrystalTaken)}),                   shrine,   true},
+        Stage{store,     {},             joined({electric::storeRoomDoors}),                            {},       true},
+        Stage{wireA,     {store},        joined({one(electric::wireATaken)}),                           {},       true},
+        Stage{lineA,     {wireA},        joined({electric::lineA}),                                     {},       true},
+        Stage{wireB,     {lineA},        joined({one(electric::wireBTaken)}),                           {},       true},
+        Stage{lineB,     {wireB},        joined({electric::lineB}),                                     {},       true},
+        Stage{gate,      {lineA},        joined({one(electric::gateOpened)}),                           {},       true},
+        Stage{vault,     {lineB, gate},  joined({electric::lineBContinuation}),                         {},       true},
+        Stage{key,       {vault},        joined({one(electric::blueKeyTaken)}),                         {},       true},
+        Stage{blueDoor,  {key},          joined({one(electric::blueDoorOpened)}),                       {},       true},
+        Stage{wireC,     {blueDoor},     joined({one(electric::wireCTaken)}),                           {},       true},
+        Stage{lineC,     {wireC},        joined({electric::lineC}),                                     powered,  true},
+        Stage{kicked,    {lineC},        joined({electric::kickedLine}),                                powered,  true},
+        Stage{crystal,   {kicked},       joined({one(electric::crystalTaken)}),                         powered,  true},
+        Stage{lens,      {crystal},      joined({one(electric::hiddenPassage)}),                        shrine,   true},
+        Stage{second,    {lens},         joined({one(electric::secondCrystalTaken)}),                   shrine,   true},
     };
 
     const Place exitDoor{electric::exitDoor.roomX, electric::exitDoor.roomY, electric::exitDoor.target};

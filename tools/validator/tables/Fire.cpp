@@ -14,17 +14,15 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
 std::vector<TileChange> curtainOut(const fire::Curtain& c) {
     std::vector<TileChange> out;
-    fire::forEachCurtainTile(c, [&out](const vy::TileChange& t) { out.push_back(asChange(t)); });
+    fire::forEachCurtainTile(c, [&out](const vy::TileChange& t) { out.push_back(t); });
     return out;
 }
 
 std::vector<TileChange> gateLever(int gate) {
     std::vector<TileChange> out;
-    fire::forEachGateChange(gate, [&out](const vy::TileChange& t) { out.push_back(asChange(t)); });
+    fire::forEachGateChange(gate, [&out](const vy::TileChange& t) { out.push_back(t); });
     return out;
 }
 
@@ -73,7 +71,7 @@ WorldCheck fireTables() {
     const Place byGate3Lever = westOf(gate3Lever);
     const Place byShrineLever = westOf(shrine.lever);
     std::vector<TileChange> again = gatesAsLoaded();
-    again.push_back(asChange(fire::hiddenPassageOpen));
+    again.push_back(fire::hiddenPassageOpen);
 
     w.stages = {
         Stage{start, {}, {}, {}, true},
@@ -84,12 +82,11 @@ WorldCheck fireTables() {
         Stage{gate1, {thirdOut}, gateLever(1), landing, true},
         Stage{gate3, {gate1}, gateLever(3), {byGate3Lever, at(fire::runeLanding)}, true},
         Stage{shrineOut, {gate3}, curtainOut(shrine), {byShrineLever, at(fire::runeLanding)}, true},
-        Stage{crystalTaken, {shrineOut}, {asChange(fire::crystalTaken)}, {{5, 1, 49}, at(fire::runeLanding)}, true},
+        Stage{crystalTaken, {shrineOut}, {fire::crystalTaken}, {{5, 1, 49}, at(fire::runeLanding)}, true},
         Stage{lens, {crystalTaken}, again, landing, true},
         Stage{lensGate1, {lens}, gateLever(1), landing, true},
         Stage{lensGate3, {lensGate1}, gateLever(3), {byGate3Lever, at(fire::runeLanding)}, true},
-        Stage{
-            secondTaken, {lensGate3}, {asChange(fire::secondCrystalTaken)}, {{4, 3, 61}, at(fire::runeLanding)}, true},
+        Stage{secondTaken, {lensGate3}, {fire::secondCrystalTaken}, {{4, 3, 61}, at(fire::runeLanding)}, true},
     };
     // The curtain before the shrine closes the south side of the edge to room (5, 1) only.
     w.oneSidedEdges = {{5, 2, 5}, {5, 2, 6}, {5, 2, 7}, {5, 1, 115}, {5, 1, 116}, {5, 1, 117}};

@@ -13,14 +13,9 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
 template <typename Changes>
 std::vector<TileChange> asChanges(const Changes& changes) {
-    std::vector<TileChange> out;
-    out.reserve(std::size(changes));
-    for (const vy::TileChange& c : changes) out.push_back(asChange(c));
-    return out;
+    return {std::begin(changes), std::end(changes)};
 }
 
 Place at(const ice::Spot& s) { return {s.roomX, s.roomY, s.cell}; }
@@ -72,16 +67,16 @@ WorldCheck iceTables() {
 
     w.stages = {
         Stage{start, {}, {}, beforeGate, true},
-        Stage{withB, {start}, {asChange(ice::hotObjects[1].pickedUp)}, beforeGate, true},
-        Stage{shrineOpen, {withB}, {asChange(ice::iceCubes[1].melted)}, beforeGate, true},
+        Stage{withB, {start}, {ice::hotObjects[1].pickedUp}, beforeGate, true},
+        Stage{shrineOpen, {withB}, {ice::iceCubes[1].melted}, beforeGate, true},
         Stage{gateOpen, {shrineOpen}, asChanges(ice::switchUsed), arrivals, true},
-        Stage{withA, {gateOpen}, {asChange(ice::hotObjectAGone)}, arrivals, true},
-        Stage{crystalShown, {withA}, {asChange(ice::crystalShown)}, arrivals, true},
-        Stage{crystalTaken, {crystalShown}, {asChange(ice::crystalTaken)}, arrivals, true},
+        Stage{withA, {gateOpen}, {ice::hotObjectAGone}, arrivals, true},
+        Stage{crystalShown, {withA}, {ice::crystalShown}, arrivals, true},
+        Stage{crystalTaken, {crystalShown}, {ice::crystalTaken}, arrivals, true},
         Stage{doorwayOpen, {crystalTaken}, asChanges(ice::doorwayOpen), arrivals, true},
-        Stage{firstCube, {doorwayOpen}, {asChange(ice::iceCubes[0].melted)}, arrivals, true},
-        Stage{lens, {firstCube}, {asChange(ice::hiddenPassageOpen)}, arrivals, true},
-        Stage{secondTaken, {lens}, {asChange(ice::secondCrystalTaken)}, arrivals, true},
+        Stage{firstCube, {doorwayOpen}, {ice::iceCubes[0].melted}, arrivals, true},
+        Stage{lens, {firstCube}, {ice::hiddenPassageOpen}, arrivals, true},
+        Stage{secondTaken, {lens}, {ice::secondCrystalTaken}, arrivals, true},
     };
     // The gate, the first cube and the hidden wall close one side of a room edge.
     w.oneSidedEdges = {{4, 2, 117}, {4, 5, 7}, {3, 4, 9}};
@@ -110,7 +105,7 @@ WorldCheck iceTables() {
         {"room (4, 4) before the first cube melts", {4, 4, 0}, doorwayOpen},
         {"the crystal chamber before the Lens", {3, 3, 119}, firstCube},
     };
-    w.otherChanges = {asChange(ice::hotObjects[0].pickedUp)};
+    w.otherChanges = {ice::hotObjects[0].pickedUp};
     w.exits = {
         overworldAt("the ring of light", {9, 1, 28}),
         overworldAt("the crack", {3, 3, 52}),

@@ -7,7 +7,6 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChecked(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
 Place asPlace(const shadows::Spot& s) { return {s.x, s.y, s.cell}; }
 
 }  // namespace
@@ -32,9 +31,9 @@ WorldCheck shadowTables() {
     w.stages = {
         //     stage          after            changes                             arrivals  from the start
         Stage{firstVisit,    {},              {},                                 {},       true},
-        Stage{crystalTaken,  {},              {asChecked(CrystalCleared)},        {},       true},
-        Stage{lens,          {crystalTaken},  {asChecked(HiddenWayOpen)},         {},       true},
-        Stage{secondTaken,   {lens},          {asChecked(SecondCrystalCleared)},  {},       true},
+        Stage{crystalTaken,  {},              {CrystalCleared},        {},       true},
+        Stage{lens,          {crystalTaken},  {HiddenWayOpen},         {},       true},
+        Stage{secondTaken,   {lens},          {SecondCrystalCleared},  {},       true},
     };
     w.triggers = {
         //       what                                      reach                place                         stage

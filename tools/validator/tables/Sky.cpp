@@ -10,13 +10,11 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
 template <typename Changes>
 std::vector<TileChange> asChanges(const Changes& changes) {
     std::vector<TileChange> out;
     out.reserve(changes.size());
-    for (const vy::TileChange& c : changes) out.push_back(asChange(c));
+    for (const vy::TileChange& c : changes) out.push_back(c);
     return out;
 }
 
@@ -50,10 +48,10 @@ WorldCheck skyTables() {
 
     const Place bySecondSwitch{4, 1, 40};
     std::vector<TileChange> bothSet = asChanges(sky::archOpen);
-    for (const sky::Flame& f : sky::flames) bothSet.push_back(asChange(f.taken));
-    for (const sky::Socket& s : sky::sockets) bothSet.push_back(asChange(s.lit));
-    bothSet.push_back(asChange(sky::templeGateOpen));
-    std::vector<TileChange> lensAndCrystal{asChange(sky::crystalTaken), asChange(sky::hiddenWayOpen)};
+    for (const sky::Flame& f : sky::flames) bothSet.push_back(f.taken);
+    for (const sky::Socket& s : sky::sockets) bothSet.push_back(s.lit);
+    bothSet.push_back(sky::templeGateOpen);
+    std::vector<TileChange> lensAndCrystal{sky::crystalTaken, sky::hiddenWayOpen};
     w.stages = {
         Stage{start, {}, {}, {}, true},
         Stage{bridge, {}, asChanges(sky::bridgeOpen), {}, true},

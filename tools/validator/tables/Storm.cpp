@@ -10,14 +10,13 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChecked(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
 Place asPlace(const storms::Spot& s) { return {s.x, s.y, s.cell}; }
 
 std::vector<TileChange> bridgeOf(int plate) {
     const storms::Plate& p = storms::Plates.at(static_cast<std::size_t>(plate));
     std::vector<TileChange> changes;
     changes.reserve(static_cast<std::size_t>(std::max(p.bridgeTiles, 0)));
-    for (int k = 0; k < p.bridgeTiles; ++k) changes.push_back(asChecked(p.bridge.at(static_cast<std::size_t>(k))));
+    for (int k = 0; k < p.bridgeTiles; ++k) changes.push_back(p.bridge.at(static_cast<std::size_t>(k)));
     return changes;
 }
 
@@ -53,9 +52,9 @@ WorldCheck stormTables() {
         Stage{twoBridges,    {firstOnly},     bridgeOf(1),                           {},       true},
         Stage{threeBridges,  {twoBridges},    bridgeOf(2),                           {},       true},
         Stage{fourBridges,   {threeBridges},  bridgeOf(3),                           {},       true},
-        Stage{crystal,       {fourBridges},   {asChecked(CrystalCleared)},           {},       true},
-        Stage{lens,          {crystal},       {asChecked(HiddenWayOpen)},            {},       true},
-        Stage{second,        {lens},          {asChecked(SecondCrystalCleared)},     {},       true},
+        Stage{crystal,       {fourBridges},   {CrystalCleared},           {},       true},
+        Stage{lens,          {crystal},       {HiddenWayOpen},            {},       true},
+        Stage{second,        {lens},          {SecondCrystalCleared},     {},       true},
     };
     w.triggers = {
         //       what                         reach                place                        stage

@@ -9,21 +9,7 @@
 
 namespace vy::validator {
 
-namespace {
-
-TileChange checked(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
-std::vector<TileChange> checked(std::initializer_list<std::span<const vy::TileChange>> groups) {
-    std::vector<TileChange> all;
-    for (std::span<const vy::TileChange> group : groups) {
-        for (const vy::TileChange& c : group) all.push_back(checked(c));
-    }
-    return all;
-}
-
-std::span<const vy::TileChange> one(const vy::TileChange& c) { return {&c, 1}; }
-
-}  // namespace
+namespace {}  // namespace
 
 WorldCheck waterTables() {
     WorldCheck w;
@@ -53,15 +39,15 @@ WorldCheck waterTables() {
     w.stages = {
         //     stage    after      changes                                                       arrivals        from the start
         Stage{start,    {},        {},                                                           {},             true},
-        Stage{door,     {},        checked({one(water::blackKeyTaken), one(water::doorOpened)}), {},             true},
-        Stage{objectA,  {door},    checked({one(water::firstObjectTaken)}),                      {},             true},
-        Stage{riverA,   {objectA}, checked({water::firstRiver}),                                 {overTheWarp},  true},
-        Stage{objectB,  {riverA},  checked({one(water::secondObjectTaken)}),                     {overTheWarp},  true},
-        Stage{riverB,   {objectB}, checked({water::secondRiver}),                                {overTheWarp},  true},
-        Stage{crystal,  {riverB},  checked({one(water::crystalTaken)}),                          {overTheWarp},  true},
-        Stage{magic,    {crystal}, checked({one(water::magicWaterShown)}),                       {overTheWarp},  true},
-        Stage{lens,     {magic},   checked({one(water::magicWaterTaken), one(water::hiddenPassage)}), {overTheWarp}, true},
-        Stage{second,   {lens},    checked({one(water::secondCrystalTaken)}),                    {overTheWarp},  true},
+        Stage{door,     {},        joined({one(water::blackKeyTaken), one(water::doorOpened)}), {},             true},
+        Stage{objectA,  {door},    joined({one(water::firstObjectTaken)}),                      {},             true},
+        Stage{riverA,   {objectA}, joined({water::firstRiver}),                                 {overTheWarp},  true},
+        Stage{objectB,  {riverA},  joined({one(water::secondObjectTaken)}),                     {overTheWarp},  true},
+        Stage{riverB,   {objectB}, joined({water::secondRiver}),                                {overTheWarp},  true},
+        Stage{crystal,  {riverB},  joined({one(water::crystalTaken)}),                          {overTheWarp},  true},
+        Stage{magic,    {crystal}, joined({one(water::magicWaterShown)}),                       {overTheWarp},  true},
+        Stage{lens,     {magic},   joined({one(water::magicWaterTaken), one(water::hiddenPassage)}), {overTheWarp}, true},
+        Stage{second,   {lens},    joined({one(water::secondCrystalTaken)}),                    {overTheWarp},  true},
     };
 
     const auto at = [](const water::Crystal& c) { return Place{c.roomX, c.roomY, c.target}; };
