@@ -50,21 +50,21 @@ WorldCheck waterTables() {
 
     const Place exitGate = water::exitGate.gate;
     w.triggers = {
-        //       what                                   reach                place                   stage
-        Trigger{"the way back to the overworld",        Reach::WalkAgainst, exitGate,               start},
-        Trigger{"the black key",                        Reach::WalkAgainst, water::blackKey,        start},
-        Trigger{"the black door",                       Reach::WalkAgainst, water::blackDoor,       start},
-        Trigger{"the first strange object",             Reach::WalkAgainst, water::firstObject,     door},
-        Trigger{"the jetty of the first river",         Reach::StandOn,     water::firstJetty,      objectA},
-        Trigger{"the warp out",                         Reach::WalkAgainst, water::warpOut.from,    riverA},
-        Trigger{"the warp back",                        Reach::WalkAgainst, water::warpBack.from,   riverA},
-        Trigger{"the second strange object",            Reach::WalkAgainst, water::secondObject,    riverA},
-        Trigger{"the jetty of the second river",        Reach::StandOn,     water::secondJetty,     objectB},
-        Trigger{"the Water Crystal",                    Reach::WalkAgainst, water::waterCrystal.place, riverB},
-        Trigger{"the way back with the Water Crystal",  Reach::WalkAgainst, exitGate,               crystal},
-        Trigger{"the Magic Water",                      Reach::WalkAgainst, water::magicSpring,     magic},
+        //      what                                    reach               place                            stage
+        Trigger{"the way back to the overworld",        Reach::WalkAgainst, exitGate,                        start},
+        Trigger{"the black key",                        Reach::WalkAgainst, water::blackKey,                 start},
+        Trigger{"the black door",                       Reach::WalkAgainst, water::blackDoor,                start},
+        Trigger{"the first strange object",             Reach::WalkAgainst, water::firstObject,              door},
+        Trigger{"the jetty of the first river",         Reach::StandOn,     water::firstJetty,               objectA},
+        Trigger{"the warp out",                         Reach::WalkAgainst, water::warpOut.from,             riverA},
+        Trigger{"the warp back",                        Reach::WalkAgainst, water::warpBack.from,            riverA},
+        Trigger{"the second strange object",            Reach::WalkAgainst, water::secondObject,             riverA},
+        Trigger{"the jetty of the second river",        Reach::StandOn,     water::secondJetty,              objectB},
+        Trigger{"the Water Crystal",                    Reach::WalkAgainst, water::waterCrystal.place,       riverB},
+        Trigger{"the way back with the Water Crystal",  Reach::WalkAgainst, exitGate,                        crystal},
+        Trigger{"the Magic Water",                      Reach::WalkAgainst, water::magicSpring,              magic},
         Trigger{"the Second Water Crystal",             Reach::WalkAgainst, water::secondWaterCrystal.place, lens},
-        Trigger{"the way back with the second crystal", Reach::WalkAgainst, exitGate,               second},
+        Trigger{"the way back with the second crystal", Reach::WalkAgainst, exitGate,                        second},
     };
     w.sealed = {
         {"the grotto behind the black door",            {5, 5, 0},  start},
