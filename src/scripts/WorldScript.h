@@ -43,6 +43,7 @@ protected:
     // --- Where the hero is. ---
     // In room (x, y), anywhere.
     bool room(int x, int y) const;
+    bool room(const Place& p) const { return room(p.x, p.y); }
     // In room (x, y), standing in cell (AtPosition with a cell).
     bool on(int x, int y, int cell) const;
     bool on(const Place& p) const { return on(p.x, p.y, p.cell); }
