@@ -8,6 +8,9 @@
 namespace vy::boss {
 
 inline constexpr int BeastCell = 94;  // where the beast notices the hero in room (1, 1)
+inline constexpr Place lair{1, 1, 0};
+inline constexpr Place beast{1, 1, BeastCell};
+inline constexpr Place sorcerersHall{2, 1, 0};
 inline constexpr const char* lairMusic = "S-Rites.mid";
 inline constexpr const char* rescueMusic = "Shad2rm.mid";
 

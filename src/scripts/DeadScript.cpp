@@ -35,10 +35,10 @@ protected:
 
     void step() override {
         for (const Lever& lever : levers) {
-            if (room(LeverHallX, LeverHallY) && target(lever.cell)) apply(lever.changes);
+            if (walkedAgainst(lever.place)) apply(lever.changes);
         }
         for (const SkullTrail& trail : trails) followTrail(trail);
-        if (room(5, 4) && target(42) && flag(at::CrystalTaken) == 0 && flag2(story::flags2::DeathCrystal) == 0) {
+        if (walkedAgainst(crystal) && flag(at::CrystalTaken) == 0 && flag2(story::flags2::DeathCrystal) == 0) {
             change(crystalTaken);
             draw();
             scene(8);
@@ -47,7 +47,7 @@ protected:
             gain("DEATH CRYSTAL");
             say("Vy_Ex.bmp", "You got the Death Crystal! GOOD JOB!");
         }
-        if (room(2, 1) && target(39) && flag2(at::SecondCrystal) == 0) {
+        if (walkedAgainst(secondCrystal) && flag2(at::SecondCrystal) == 0) {
             change(secondCrystalTaken);
             draw();
             scene(8);
@@ -56,9 +56,9 @@ protected:
             say("Vy_Ex.bmp", "You got the Second Death Crystal! GOOD JOB!");
         }
         // Up the stairs: back onto the door of overworld room (7, 10).
-        if (room(4, 2) && target(31)) {
-            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", 28,
-                      7, 10, "A-Tomb.mid");
+        if (walkedAgainst(stairsUp)) {
+            loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid",
+                      stairsArrival.cell, stairsArrival.x, stairsArrival.y, "A-Tomb.mid");
             loadTables("VyOverWorld.gab", "VyOverWorld.gai");
             draw();
         }
@@ -67,12 +67,12 @@ protected:
 private:
     // The tooth, the skull without it (a hint every time), the skull with it, the plate behind it.
     void followTrail(const SkullTrail& trail) {
-        if (on(trail.toothX, trail.toothY, trail.toothCell) && flag2(trail.toothFlag) == 0) {
+        if (on(trail.tooth) && flag2(trail.toothFlag) == 0) {
             setFlag2(trail.toothFlag);
             gain(trail.toothItem);
             say("Vy_Tarq.bmp", trail.toothFound);
         }
-        const bool atSkull = room(trail.skullX, trail.skullY) && target(trail.skullCell);
+        const bool atSkull = walkedAgainst(trail.skull);
         if (atSkull && flag2(trail.toothFlag) == 0) say("Vy_Tarq.bmp", trail.missingTooth);
         if (atSkull && flag(trail.explodedFlag) == 0 && flag2(trail.toothFlag) == 1) {
             change(trail.burst);
@@ -81,7 +81,7 @@ private:
             scene(11);
             say("Vy_Tarq.bmp", "It exploded!");
         }
-        if (on(trail.plateX, trail.plateY, trail.plateCell) && flag(trail.plateFlag) == 0) {
+        if (on(trail.plate) && flag(trail.plateFlag) == 0) {
             setFlag(trail.plateFlag);
             if (trail.jingleBeforePassage) scene(7);
             change(trail.passage);  // in another room: seen when that room is drawn

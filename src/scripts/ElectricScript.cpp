@@ -52,31 +52,31 @@ protected:
     void step() override {
         // Each trigger is tested once, in this order, against what the ones before it left.
         const electric::Exit& exit = electric::exitDoor;
-        if (room(exit.roomX, exit.roomY) && target(exit.target)) {
-            returnToOverworld(exit.overworldCell, exit.overworldX, exit.overworldY, exit.music);
+        if (walkedAgainst(exit.door)) {
+            returnToOverworld(exit.arrival, exit.music);
             draw();
         }
         // The store room below opens; it is drawn when the hero goes there.
-        if (on(5, 2, 86) && flag(StoreRoomOpen) == 0) {
+        if (on(electric::relaySwitch) && flag(StoreRoomOpen) == 0) {
             apply(electric::storeRoomDoors);
             scene(7);
             setFlag(StoreRoomOpen);
         }
         if (standsOn(electric::wireA) && flag(WireATaken) == 0 && flag2(CarriesWireA) == 0) pickUp(electric::wireA);
-        if (room(5, 1) && target(72) && flag(WireAConnected) == 0 && flag2(CarriesWireA) == 1) {
+        if (walkedAgainst(electric::lineACutEnd) && flag(WireAConnected) == 0 && flag2(CarriesWireA) == 1) {
             connect(electric::lineA, WireAConnected);
         }
         if (standsOn(electric::wireB) && flag2(CarriesWireB) == 0 && flag(WireBTaken) == 0) pickUp(electric::wireB);
-        if (on(3, 2, 52) && flag(WireBConnected) == 0 && flag2(CarriesWireB) == 1) {
+        if (on(electric::lineBCutEnd) && flag(WireBConnected) == 0 && flag2(CarriesWireB) == 1) {
             connect(electric::lineB, WireBConnected);
         }
-        if (on(2, 4, 97) && flag(GateSwitchUsed) == 0) {
+        if (on(electric::gateSwitch) && flag(GateSwitchUsed) == 0) {
             setFlag(GateSwitchUsed);
             scene(7);
             change(electric::gateOpened);
             draw();
         }
-        if (on(1, 1, 57) && flag2(CarriesBlueKey) == 0 && flag(BlueKeyTaken) == 0) {
+        if (on(electric::blueKey) && flag2(CarriesBlueKey) == 0 && flag(BlueKeyTaken) == 0) {
             change(electric::blueKeyTaken);
             setFlag(BlueKeyTaken);
             setFlag2(CarriesBlueKey);
@@ -84,13 +84,13 @@ protected:
             say(Tarq, "I've gotten a key.");
             draw();
         }
-        if (room(4, 3) && target(116) && flag(BlueDoorOpened) == 0 && flag2(CarriesBlueKey) == 1) {
+        if (walkedAgainst(electric::blueDoor) && flag(BlueDoorOpened) == 0 && flag2(CarriesBlueKey) == 1) {
             change(electric::blueDoorOpened);
             setFlag(BlueDoorOpened);
             draw();
         }
         if (standsOn(electric::wireC) && flag(WireCTaken) == 0 && flag2(CarriesWireC) == 0) pickUp(electric::wireC);
-        if (on(3, 4, 68) && flag(WireCConnected) == 0 && flag2(CarriesWireC) == 1) {
+        if (on(electric::lineCCutEnd) && flag(WireCConnected) == 0 && flag2(CarriesWireC) == 1) {
             connect(electric::lineC, WireCConnected);
         }
         // Each teleporter leaves the target on the cell that fired it, so the one opposite does not
@@ -99,19 +99,20 @@ protected:
         if (walkedInto(electric::returnTeleporter)) send(electric::returnTeleporter);
         if (walkedInto(electric::vaultTeleporter)) send(electric::vaultTeleporter);
         if (walkedInto(electric::vaultReturn)) send(electric::vaultReturn);
-        if (on(2, 5, 48) && flag(LavaTokenGuard) == 0 && flag2(CarriesLavaTokenHalfB) == 0) {
+        if (on(electric::lavaTokenHalf) && flag(LavaTokenGuard) == 0 && flag2(CarriesLavaTokenHalfB) == 0) {
             gain("Lava Token Half B");
             setFlag2(CarriesLavaTokenHalfB);
             say(Tarq, "I've found half of the Lava Token!");
         }
-        if (room(3, 5) && target(20) && flag(LineKicked) == 0) {
+        if (walkedAgainst(electric::junctionBox) && flag(LineKicked) == 0) {
             setFlag(LineKicked);
             apply(electric::kickedLine);
             draw();
             scene(7);
             say(Tarq, "Ah HA! See? If it doesn't work, just kick it!");
         }
-        if (room(5, 5) && target(61) && flag(ElectricCrystalTaken) == 0 && flag2(ElectricCrystal) == 0) {
+        if (walkedAgainst(electric::electricCrystal) && flag(ElectricCrystalTaken) == 0 &&
+            flag2(ElectricCrystal) == 0) {
             change(electric::crystalTaken);
             draw();
             scene(8);
@@ -120,7 +121,7 @@ protected:
             gain("ELECTRIC CRYSTAL");
             say(Announcer, "You got the Electric Crystal! GOOD JOB!");
         }
-        if (room(1, 2) && target(60) && flag2(SecondCrystal) == 0) {
+        if (walkedAgainst(electric::secondCrystal) && flag2(SecondCrystal) == 0) {
             change(electric::secondCrystalTaken);
             draw();
             scene(8);
@@ -131,11 +132,11 @@ protected:
     }
 
 private:
-    bool standsOn(const electric::Wire& wire) const { return on(wire.roomX, wire.roomY, wire.cell); }
-    bool walkedInto(const electric::Teleporter& t) const { return room(t.fromX, t.fromY) && target(t.target); }
+    bool standsOn(const electric::Wire& wire) const { return on(wire.place); }
+    bool walkedInto(const electric::Teleporter& t) const { return walkedAgainst(t.from); }
 
     void send(const electric::Teleporter& t) {
-        teleport(t.toX, t.toY, t.toCell);
+        teleport(t.to);
         draw();
     }
 

@@ -69,33 +69,53 @@ constexpr std::array kickedLine{
 
 // A loose wire, picked up by standing on it.
 struct Wire {
-    int roomX, roomY, cell;
+    Place place;
     TileChange taken;
     int carryFlag2;  // Flags2 position: the hero carries it
     int takenFlag;   // Flags position
     const char* item;
 };
-constexpr Wire wireA{5, 3, 72, wireATaken, story::electric::CarriesWireA, story::electric::WireATaken, "Wire A"};
-constexpr Wire wireB{4, 3, 109, wireBTaken, story::electric::CarriesWireB, story::electric::WireBTaken, "Wire B"};
-constexpr Wire wireC{5, 4, 48, wireCTaken, story::electric::CarriesWireC, story::electric::WireCTaken, "Wire C"};
+constexpr Wire wireA{{5, 3, 72}, wireATaken, story::electric::CarriesWireA, story::electric::WireATaken, "Wire A"};
+constexpr Wire wireB{{4, 3, 109}, wireBTaken, story::electric::CarriesWireB, story::electric::WireBTaken, "Wire B"};
+constexpr Wire wireC{{5, 4, 48}, wireCTaken, story::electric::CarriesWireC, story::electric::WireCTaken, "Wire C"};
+
+// The cut ends the wires mend: line A's is walked against, those of lines B and C stood on.
+constexpr Place lineACutEnd{5, 1, 72};
+constexpr Place lineBCutEnd{3, 2, 52};  // by the generator
+constexpr Place lineCCutEnd{3, 4, 68};
+
+// The floor switches of the relay room (the store room opens) and of the gate; both are stood on.
+constexpr Place relaySwitch{5, 2, 86};
+constexpr Place gateSwitch{2, 4, 97};
+
+// The blue key, stood on, and its door, walked against.
+constexpr Place blueKey{1, 1, 57};
+constexpr Place blueDoor{4, 3, 116};
+
+// Half of the Lava Token on the scrap heap (stood on) and the junction box that is kicked.
+constexpr Place lavaTokenHalf{2, 5, 48};
+constexpr Place junctionBox{3, 5, 20};
+
+// The crystals, walked against.
+constexpr Place electricCrystal{5, 5, 61};
+constexpr Place secondCrystal{1, 2, 60};
 
 // A teleporter: walking onto (or against) its cell puts the hero on the cell of another room that
 // the opposite teleporter watches.
 struct Teleporter {
-    int fromX, fromY, target;
-    int toX, toY, toCell;
+    Place from, to;
 };
-constexpr Teleporter poweredTeleporter{3, 4, 24, 1, 4, 41};  // works once wire C is connected
-constexpr Teleporter returnTeleporter{1, 4, 41, 3, 4, 24};
-constexpr Teleporter vaultTeleporter{2, 3, 48, 1, 2, 96};
-constexpr Teleporter vaultReturn{1, 2, 96, 2, 3, 48};
+constexpr Teleporter poweredTeleporter{{3, 4, 24}, {1, 4, 41}};  // works once wire C is connected
+constexpr Teleporter returnTeleporter{{1, 4, 41}, {3, 4, 24}};
+constexpr Teleporter vaultTeleporter{{2, 3, 48}, {1, 2, 96}};
+constexpr Teleporter vaultReturn{{1, 2, 96}, {2, 3, 48}};
 
 // The exit, and where it puts the hero on the overworld.
 struct Exit {
-    int roomX, roomY, target;
-    int overworldCell, overworldX, overworldY;
+    Place door;
+    Place arrival;
     const char* music;
 };
-constexpr Exit exitDoor{5, 1, 21, 61, 10, 10, "SMB2.mid"};
+constexpr Exit exitDoor{{5, 1, 21}, {10, 10, 61}, "SMB2.mid"};
 
 }  // namespace vy::electric

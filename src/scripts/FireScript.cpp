@@ -28,26 +28,26 @@ protected:
     }
 
     void step() override {
-        if (walkedInto(fire::ring)) {
-            returnToOverworld(40, 8, 2, "Volcano.mid");
+        if (walkedAgainst(fire::ring)) {
+            returnToOverworld(fire::ringArrival, "Volcano.mid");
             draw();
         }
         // The gates change in the tables only; the hall shows them when it is next drawn.
         for (const fire::GateLever& g : fire::gateLevers) {
-            if (walkedInto(g.lever)) {
+            if (walkedAgainst(g.lever)) {
                 OpenFireGate(g.gate);
                 scene(11);
             }
         }
         for (const fire::Curtain& c : fire::curtains) {
-            if (walkedInto(c.lever) && flag(c.outFlag) == 0) {
+            if (walkedAgainst(c.lever) && flag(c.outFlag) == 0) {
                 putOut(c);
                 draw();
                 scene(12);
                 setFlag(c.outFlag);
             }
         }
-        if (walkedInto(fire::crystal) && flag(CrystalTaken) == 0 && flag2(Crystal) == 0) {
+        if (walkedAgainst(fire::crystal) && flag(CrystalTaken) == 0 && flag2(Crystal) == 0) {
             change(fire::crystalTaken);
             draw();
             scene(8);
@@ -56,7 +56,7 @@ protected:
             gain("FIRE CRYSTAL");
             say("Vy_Ex.bmp", "You got the Fire Crystal! GOOD JOB!");
         }
-        if (walkedInto(fire::secondCrystal) && flag2(SecondCrystal) == 0) {
+        if (walkedAgainst(fire::secondCrystal) && flag2(SecondCrystal) == 0) {
             change(fire::secondCrystalTaken);
             draw();
             scene(8);
@@ -64,15 +64,13 @@ protected:
             gain("2ND FIRE CRYSTAL");
             say("Vy_Ex.bmp", "You got the Second Fire Crystal! GOOD JOB!");
         }
-        if (on(fire::rune.roomX, fire::rune.roomY, fire::rune.cell)) {
-            teleport(fire::runeLanding.roomX, fire::runeLanding.roomY, fire::runeLanding.cell);
+        if (on(fire::rune)) {
+            teleport(fire::runeLanding);
             draw();
         }
     }
 
 private:
-    bool walkedInto(const fire::Spot& s) const { return room(s.roomX, s.roomY) && target(s.cell); }
-
     void putOut(const fire::Curtain& c) {
         fire::forEachCurtainTile(c, [this](const TileChange& t) { change(t); });
     }

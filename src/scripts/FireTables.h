@@ -9,16 +9,11 @@
 
 namespace vy::fire {
 
-// A room and a cell of its view that a trigger watches.
-struct Spot {
-    int roomX, roomY, cell;
-};
-
 // A curtain of fire and the lever that puts it out for good; the lever may stand in another room.
 // The curtain is a run of tiles of one room, from (fromX, fromY) to (toX, toY) along a row or a
 // column, each left as a cooled threshold.
 struct Curtain {
-    Spot lever;
+    Place lever;
     int outFlag;  // Flags
     int xRoom, yRoom, fromX, fromY, toX, toY;
 };
@@ -73,7 +68,7 @@ constexpr void forEachGateChange(int gate, F f) {
 
 // A lever of the gates: it shuts every gate and opens its own.
 struct GateLever {
-    Spot lever;
+    Place lever;
     int gate;  // 1 to 4
 };
 
@@ -88,17 +83,18 @@ inline constexpr std::array gateLevers{
 
 // The Fire Crystal in its shrine, room (5, 1), and the Second Fire Crystal in room (4, 3), behind
 // the rock of room (5, 2) that opens once the Lens of Truth has been handed over.
-inline constexpr Spot crystal{5, 1, 50};
+inline constexpr Place crystal{5, 1, 50};
 inline constexpr TileChange crystalTaken{5, 1, 6, 5, "G", WallChange::Floor};
-inline constexpr Spot secondCrystal{4, 3, 60};
+inline constexpr Place secondCrystal{4, 3, 60};
 inline constexpr TileChange secondCrystalTaken{4, 3, 5, 6, "G", WallChange::Floor};
 inline constexpr TileChange hiddenPassageOpen{5, 2, 5, 9, cooled, WallChange::Floor};
 
 // The rune of room (3, 1): standing on it sends the hero to room (3, 5), with no way back of its own.
-inline constexpr Spot rune{3, 1, 81};
-inline constexpr Spot runeLanding{3, 5, 53};
+inline constexpr Place rune{3, 1, 81};
+inline constexpr Place runeLanding{3, 5, 53};
 
 // The cool ring of room (1, 5): home to the door inside the volcano, overworld room (8, 2).
-inline constexpr Spot ring{1, 5, 61};
+inline constexpr Place ring{1, 5, 61};
+inline constexpr Place ringArrival{8, 2, 40};
 
 }  // namespace vy::fire

@@ -8,13 +8,9 @@
 
 namespace vy::storms {
 
-struct Spot {
-    int x, y, cell;
-};
-
 // A floor plate: stepping onto it once lets down its bridge (one or two tiles).
 struct Plate {
-    Spot spot;
+    Place spot;
     int pressed;  // Flags position
     std::array<TileChange, 2> bridge;
     int bridgeTiles;
@@ -29,9 +25,9 @@ inline constexpr std::array Plates{
     Plate{{3, 2, 90},    story::storm::FourthPlate, {{{3, 3, 11, 2, "4", WallChange::Floor}, {3, 3, 11, 3, "4", WallChange::Floor}}}, 2},  // east from the terrace
 };
 
-inline constexpr Spot CrystalSpot      {5, 3, 50};   // the Storm Crystal in the eye of the storm
-inline constexpr Spot SecondCrystalSpot{5, 1, 36};   // the Second Storm Crystal in the thunder's nest
-inline constexpr Spot ExitSpot         {1, 2, 57};   // the swirl on the landing
+inline constexpr Place CrystalSpot      {5, 3, 50};   // the Storm Crystal in the eye of the storm
+inline constexpr Place SecondCrystalSpot{5, 1, 36};   // the Second Storm Crystal in the thunder's nest
+inline constexpr Place ExitSpot         {1, 2, 57};   // the swirl on the landing
 
 inline constexpr TileChange CrystalCleared      {5, 3, 6, 5, "8", WallChange::Floor};  // an empty dais where the crystal was
 inline constexpr TileChange SecondCrystalCleared{5, 1, 3, 4, "8", WallChange::Floor};
@@ -39,7 +35,7 @@ inline constexpr TileChange HiddenWayOpen       {5, 3, 2, 4, "",  WallChange::Fl
 // clang-format on
 
 // The way back: the door of overworld room (3, 10).
-inline constexpr Spot OverworldDoor{3, 10, 81};
+inline constexpr Place OverworldDoor{3, 10, 81};
 inline constexpr const char* OverworldMusic = "Divazudorev.mid";
 
 }  // namespace vy::storms

@@ -44,42 +44,47 @@ constexpr std::array<TileChange, 36> firstRiver = [] {
 // The second river, in room (3, 1), runs north to south; filled, it can be crossed to the west.
 constexpr std::array<TileChange, 27> secondRiver = riverBed<27>(3, 1, 5, 7, 2, 10);
 
+// The places the story watches: the pedestal of the black key, the black door, the two strange
+// objects, the two jetties the hero stands on to throw them in, and the spring of the Magic Water.
+inline constexpr Place blackKey{1, 2, 38};
+inline constexpr Place blackDoor{4, 5, 66};
+inline constexpr Place firstObject{5, 5, 17};
+inline constexpr Place firstJetty{3, 5, 72};
+inline constexpr Place secondObject{3, 2, 75};
+inline constexpr Place secondJetty{3, 1, 74};
+inline constexpr Place magicSpring{4, 2, 67};
+
 // The warp: walking onto cell 61 of one room puts the hero on cell 61 of the other.
 struct Warp {
-    int fromX, fromY, target;
-    int toX, toY, toCell;
+    Place from, to;
 };
-constexpr Warp warpOut{3, 4, 61, 5, 1, 61};
-constexpr Warp warpBack{5, 1, 61, 3, 4, 61};
+constexpr Warp warpOut{{3, 4, 61}, {5, 1, 61}};
+constexpr Warp warpBack{{5, 1, 61}, {3, 4, 61}};
 
 // The exit, and where it puts the hero on the overworld.
 struct Exit {
-    int roomX, roomY, target;
-    int overworldCell, overworldX, overworldY;
+    Place gate;
+    Place arrival;
     const char* music;
 };
-constexpr Exit exitGate{1, 5, 101, 18, 10, 3, "dq2world2.mid"};
+constexpr Exit exitGate{{1, 5, 101}, {10, 3, 18}, "dq2world2.mid"};
 
 // A crystal: walked against, it leaves its dais empty and goes into the inventory.
 struct Crystal {
-    int roomX, roomY, target;
+    Place place;
     TileChange taken;
     const char* item;
     int hasFlag2;   // Flags2 position: the hero has it
     int takenFlag;  // Flags position set with it, or 0
     const char* message;
 };
-constexpr Crystal waterCrystal{.roomX = 1,
-                               .roomY = 1,
-                               .target = 72,
+constexpr Crystal waterCrystal{.place = {1, 1, 72},
                                .taken = crystalTaken,
                                .item = "WATER CRYSTAL",
                                .hasFlag2 = story::flags2::WaterCrystal,
                                .takenFlag = story::water::CrystalTaken,
                                .message = "You got the Water Crystal! GOOD JOB!"};
-constexpr Crystal secondWaterCrystal{.roomX = 3,
-                                     .roomY = 3,
-                                     .target = 61,
+constexpr Crystal secondWaterCrystal{.place = {3, 3, 61},
                                      .taken = secondCrystalTaken,
                                      .item = "2ND WATER CRYSTAL",
                                      .hasFlag2 = story::water::SecondCrystal,

@@ -43,8 +43,12 @@ protected:
     // --- Where the hero is. ---
     // In room (x, y), anywhere.
     bool room(int x, int y) const;
+    bool room(const Place& p) const { return room(p.x, p.y); }
     // In room (x, y), standing in cell (AtPosition with a cell).
     bool on(int x, int y, int cell) const;
+    bool on(const Place& p) const { return on(p.x, p.y, p.cell); }
+    // In the room of p, having last tried to step onto its cell (a TargetCell trigger).
+    bool walkedAgainst(const Place& p) const { return room(p.x, p.y) && target(p.cell); }
     // The cell he last tried to step onto is n.
     bool target(int cell) const;
     int targetCell() const;
@@ -94,6 +98,7 @@ protected:
 
     // --- Moving the hero and switching worlds. ---
     void teleport(int x, int y, int cell);
+    void teleport(const Place& p) { teleport(p.x, p.y, p.cell); }
     // LoadWorld with the five map files; position and music are used only with the entry file
     // "VyOverWorld.exi".
     void loadWorld(const std::string& bgx, const std::string& bbi, const std::string& anm, const std::string& exi,
@@ -106,6 +111,9 @@ protected:
     // The usual way back: the overworld's files with "VyOverWorld.exi", the cell, room and music given,
     // and its tables. The caller then draws or teleports.
     void returnToOverworld(int cell, int x, int y, const std::string& music);
+    void returnToOverworld(const Place& arrival, const std::string& music) {
+        returnToOverworld(arrival.cell, arrival.x, arrival.y, music);
+    }
 
 private:
     Game& game_;

@@ -92,8 +92,8 @@ TEST(ElectricWorld, EachWireIsPickedUpOnceAndItsTileBecomesFloor) {
          {Case{electric::wireA, 61, Down}, Case{electric::wireB, 98, Down}, Case{electric::wireC, 49, Left}}) {
         SCOPED_TRACE(c.wire.item);
         ElectricRig rig;
-        rig.walkAgainst(c.wire.roomX, c.wire.roomY, c.from, c.key);
-        EXPECT_EQ(rig.state.index, c.wire.cell);
+        rig.walkAgainst(c.wire.place.x, c.wire.place.y, c.from, c.key);
+        EXPECT_EQ(rig.state.index, c.wire.place.cell);
         EXPECT_EQ(rig.count(c.wire.item), 1);
         EXPECT_EQ(rig.state.flags2.item(c.wire.carryFlag2), 1);
         EXPECT_EQ(rig.state.flags.item(c.wire.takenFlag), 1);

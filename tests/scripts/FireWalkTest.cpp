@@ -15,7 +15,7 @@ namespace {
 
 using Story = std::vector<std::string>;
 
-Place at(const fire::Spot& s) { return {s.roomX, s.roomY, s.cell}; }
+Place at(const vy::Place& s) { return {s.x, s.y, s.cell}; }
 
 // The cells of the world that a trigger watches.
 std::set<Place> fireTriggerCells() {
@@ -45,8 +45,8 @@ struct FireWalkRig : StoryWalkRig {
     }
 
     // Walks against a lever of the gates or of a curtain and reads what it did.
-    Story pull(const fire::Spot& lever) {
-        EXPECT_TRUE(touch(lever.roomX, lever.roomY, lever.cell));
+    Story pull(const vy::Place& lever) {
+        EXPECT_TRUE(touch(lever.x, lever.y, lever.cell));
         return told();
     }
 };

@@ -13,7 +13,7 @@ namespace {
 
 using Story = std::vector<std::string>;
 
-Place at(const ice::Spot& s) { return {s.roomX, s.roomY, s.cell}; }
+Place at(const vy::Place& s) { return {s.x, s.y, s.cell}; }
 
 // The cells of the world that a trigger watches.
 std::set<Place> iceTriggerCells() {

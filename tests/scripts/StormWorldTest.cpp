@@ -166,7 +166,7 @@ TEST(StormWorld, EnteringAgainRestoresEachChangeFromItsOwnFlag) {
 
 TEST(StormWorld, EachCrystalIsTakenOnceAndTheSecondNeedsOnlyItsOwnFlag) {
     struct Crystal {
-        storms::Spot spot;
+        vy::Place spot;
         const char* item;
         int flagsPosition, flags2Position;
         const char* line;

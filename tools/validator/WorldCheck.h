@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "data/Place.h"
 #include "data/TileChange.h"
 
 namespace vy::validator {
 
-// A room and a cell of its 11 x 11 view (cell = column + 11 x (row - 1)); cell 0 means the whole room.
-struct Place {
-    int x = 0, y = 0, cell = 0;
-};
+// A room and a cell of its view, as the scripts' tables name them.
+using vy::Place;
 
 // The scripts' own tile changes: ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall).
 using vy::TileChange;

@@ -26,9 +26,9 @@ WorldCheck bossWorldTables() {
     };
     // clang-format off
     w.triggers = {
-        Trigger{"the beast's music",        Reach::EnterRoom, {1, 1, 0},  arrival},
-        Trigger{"the red beast",            Reach::StandOn,   {1, 1, boss::BeastCell}, arrival},
-        Trigger{"the final confrontation",  Reach::EnterRoom, {2, 1, 0},  slain},
+        Trigger{"the beast's music",        Reach::EnterRoom, boss::lair,          arrival},
+        Trigger{"the red beast",            Reach::StandOn,   boss::beast,         arrival},
+        Trigger{"the final confrontation",  Reach::EnterRoom, boss::sorcerersHall, slain},
     };
     // clang-format on
     w.sealed = {{"the sorcerer's hall, past the beast", {2, 1, 0}, avoiding}};

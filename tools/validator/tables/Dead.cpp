@@ -52,24 +52,24 @@ WorldCheck deadTables() {
     w.oneSidedEdges = {{4, 3, 56}, {4, 3, 66}, {3, 2, 56}, {3, 5, 66}, {2, 4, 116}};
 
     w.triggers = {
-        {"the left lever", Reach::WalkAgainst, {3, 2, 59}, start},
-        {"the right lever", Reach::WalkAgainst, {3, 2, 64}, start},
-        {"the stairs up", Reach::WalkAgainst, {4, 2, 31}, start},
-        {"the Blue Tooth", Reach::StandOn, {blue.toothX, blue.toothY, blue.toothCell}, west},
-        {"the Red Tooth", Reach::StandOn, {red.toothX, red.toothY, red.toothCell}, west},
-        {"the blue skull", Reach::WalkAgainst, {blue.skullX, blue.skullY, blue.skullCell}, east},
-        {"the blue plate", Reach::StandOn, {blue.plateX, blue.plateY, blue.plateCell}, blueBurst},
-        {"the red skull", Reach::WalkAgainst, {red.skullX, red.skullY, red.skullCell}, bluePlate},
-        {"the red plate", Reach::StandOn, {red.plateX, red.plateY, red.plateCell}, redBurst},
-        {"the Death Crystal", Reach::WalkAgainst, {5, 4, 42}, redPlate},
-        {"the levers, late in the story", Reach::WalkAgainst, {3, 2, 64}, redPlate},
-        {"the stairs up, late in the story", Reach::WalkAgainst, {4, 2, 31}, lens},
-        {"the Second Death Crystal", Reach::WalkAgainst, {2, 1, 39}, lens},
+        {"the left lever", Reach::WalkAgainst, dead::levers[0].place, start},
+        {"the right lever", Reach::WalkAgainst, dead::levers[1].place, start},
+        {"the stairs up", Reach::WalkAgainst, dead::stairsUp, start},
+        {"the Blue Tooth", Reach::StandOn, blue.tooth, west},
+        {"the Red Tooth", Reach::StandOn, red.tooth, west},
+        {"the blue skull", Reach::WalkAgainst, blue.skull, east},
+        {"the blue plate", Reach::StandOn, blue.plate, blueBurst},
+        {"the red skull", Reach::WalkAgainst, red.skull, bluePlate},
+        {"the red plate", Reach::StandOn, red.plate, redBurst},
+        {"the Death Crystal", Reach::WalkAgainst, dead::crystal, redPlate},
+        {"the levers, late in the story", Reach::WalkAgainst, dead::levers[1].place, redPlate},
+        {"the stairs up, late in the story", Reach::WalkAgainst, dead::stairsUp, lens},
+        {"the Second Death Crystal", Reach::WalkAgainst, dead::secondCrystal, lens},
     };
     w.sealed = {
         {"the teeth before the west gate", {3, 4, 0}, start},
         {"the teeth before the west gate", {3, 4, 0}, east},
-        {"the blue plate before its skull", {blue.plateX, blue.plateY, blue.plateCell}, east},
+        {"the blue plate before its skull", blue.plate, east},
         {"the west before the blue plate", {2, 2, 0}, blueBurst},
         {"behind the red skull before it bursts", {2, 5, 0}, bluePlate},
         {"the Death Crystal before the red plate", {4, 5, 0}, redBurst},
@@ -79,7 +79,7 @@ WorldCheck deadTables() {
         WorldExit{"the stairs up",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  {7, 10, 28},
+                  dead::stairsArrival,
                   {"VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}}};
     w.music = {"A-Tomb.mid"};
     return w;

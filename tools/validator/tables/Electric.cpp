@@ -11,14 +11,6 @@
 
 namespace vy::validator {
 
-namespace {
-
-Place from(const electric::Teleporter& t) { return {t.fromX, t.fromY, t.target}; }
-Place to(const electric::Teleporter& t) { return {t.toX, t.toY, t.toCell}; }
-Place at(const electric::Wire& w) { return {w.roomX, w.roomY, w.cell}; }
-
-}  // namespace
-
 WorldCheck electricTables() {
     WorldCheck w;
     w.name = "VyElectric";
@@ -48,9 +40,9 @@ WorldCheck electricTables() {
     const std::string second = "with the Second Electric Crystal";
 
     // Both ends of the powered teleporter, once it works; the walled-in pair once the Lens shows it.
-    const std::vector<Place> powered{to(electric::poweredTeleporter), to(electric::returnTeleporter)};
-    const std::vector<Place> shrine{to(electric::poweredTeleporter), to(electric::returnTeleporter),
-                                    to(electric::vaultTeleporter), to(electric::vaultReturn)};
+    const std::vector<Place> powered{electric::poweredTeleporter.to, electric::returnTeleporter.to};
+    const std::vector<Place> shrine{electric::poweredTeleporter.to, electric::returnTeleporter.to,
+                                    electric::vaultTeleporter.to, electric::vaultReturn.to};
     // clang-format off
     w.stages = {
         //     stage     after           changes                                                         arrivals  from the start
@@ -72,33 +64,33 @@ WorldCheck electricTables() {
         Stage{second,    {lens},         joined({one(electric::secondCrystalTaken)}),                   shrine,   true},
     };
 
-    const Place exitDoor{electric::exitDoor.roomX, electric::exitDoor.roomY, electric::exitDoor.target};
+    const Place exitDoor = electric::exitDoor.door;
     w.triggers = {
-        //       what                                      reach                place                                   stage
-        Trigger{"the way back to the overworld",           Reach::WalkAgainst, exitDoor,                               start},
-        Trigger{"the floor switch of the relay room",      Reach::StandOn,     {5, 2, 86},                             start},
-        Trigger{"wire A",                                  Reach::StandOn,     at(electric::wireA),                    store},
-        Trigger{"the cut end of line A",                   Reach::WalkAgainst, {5, 1, 72},                             wireA},
-        Trigger{"wire B",                                  Reach::StandOn,     at(electric::wireB),                    lineA},
-        Trigger{"the cut end of line B by the generator",  Reach::StandOn,     {3, 2, 52},                             wireB},
-        Trigger{"the floor switch of the gate",            Reach::StandOn,     {2, 4, 97},                             lineA},
-        Trigger{"the blue key",                            Reach::StandOn,     {1, 1, 57},                             vault},
-        Trigger{"the blue door",                           Reach::WalkAgainst, {4, 3, 116},                            key},
-        Trigger{"wire C",                                  Reach::StandOn,     at(electric::wireC),                    blueDoor},
-        Trigger{"the cut end of line C",                   Reach::StandOn,     {3, 4, 68},                             wireC},
-        Trigger{"the powered teleporter",                  Reach::WalkAgainst, from(electric::poweredTeleporter),      lineC},
-        Trigger{"the teleporter back",                     Reach::WalkAgainst, from(electric::returnTeleporter),       lineC},
-        Trigger{"the Lava Token half on the scrap heap",   Reach::StandOn,     {2, 5, 48},                             lineC},
-        Trigger{"the junction box",                        Reach::WalkAgainst, {3, 5, 20},                             lineC},
-        Trigger{"the Electric Crystal",                    Reach::WalkAgainst, {5, 5, 61},                             kicked},
-        Trigger{"the way back with the Electric Crystal",  Reach::WalkAgainst, exitDoor,                               crystal},
-        Trigger{"the walled-in teleporter",                Reach::WalkAgainst, from(electric::vaultTeleporter),        lens},
-        Trigger{"the teleporter out of the shrine",        Reach::WalkAgainst, from(electric::vaultReturn),            lens},
-        Trigger{"the Second Electric Crystal",             Reach::WalkAgainst, {1, 2, 60},                             lens},
-        Trigger{"the way back with the second crystal",    Reach::WalkAgainst, exitDoor,                               second},
+        //      what                                      reach               place                             stage
+        Trigger{"the way back to the overworld",          Reach::WalkAgainst, exitDoor,                         start},
+        Trigger{"the floor switch of the relay room",     Reach::StandOn,     electric::relaySwitch,            start},
+        Trigger{"wire A",                                 Reach::StandOn,     electric::wireA.place,            store},
+        Trigger{"the cut end of line A",                  Reach::WalkAgainst, electric::lineACutEnd,            wireA},
+        Trigger{"wire B",                                 Reach::StandOn,     electric::wireB.place,            lineA},
+        Trigger{"the cut end of line B by the generator", Reach::StandOn,     electric::lineBCutEnd,            wireB},
+        Trigger{"the floor switch of the gate",           Reach::StandOn,     electric::gateSwitch,             lineA},
+        Trigger{"the blue key",                           Reach::StandOn,     electric::blueKey,                vault},
+        Trigger{"the blue door",                          Reach::WalkAgainst, electric::blueDoor,               key},
+        Trigger{"wire C",                                 Reach::StandOn,     electric::wireC.place,            blueDoor},
+        Trigger{"the cut end of line C",                  Reach::StandOn,     electric::lineCCutEnd,            wireC},
+        Trigger{"the powered teleporter",                 Reach::WalkAgainst, electric::poweredTeleporter.from, lineC},
+        Trigger{"the teleporter back",                    Reach::WalkAgainst, electric::returnTeleporter.from,  lineC},
+        Trigger{"the Lava Token half on the scrap heap",  Reach::StandOn,     electric::lavaTokenHalf,          lineC},
+        Trigger{"the junction box",                       Reach::WalkAgainst, electric::junctionBox,            lineC},
+        Trigger{"the Electric Crystal",                   Reach::WalkAgainst, electric::electricCrystal,        kicked},
+        Trigger{"the way back with the Electric Crystal", Reach::WalkAgainst, exitDoor,                         crystal},
+        Trigger{"the walled-in teleporter",               Reach::WalkAgainst, electric::vaultTeleporter.from,   lens},
+        Trigger{"the teleporter out of the shrine",       Reach::WalkAgainst, electric::vaultReturn.from,       lens},
+        Trigger{"the Second Electric Crystal",            Reach::WalkAgainst, electric::secondCrystal,          lens},
+        Trigger{"the way back with the second crystal",   Reach::WalkAgainst, exitDoor,                         second},
     };
     w.sealed = {
-        {"the store room before its switch",               at(electric::wireA), start},
+        {"the store room before its switch",               electric::wireA.place, start},
         {"the cable halls before line A",                  {4, 1, 0},  wireA},
         {"the hall past the gate before the gate opens",   {2, 1, 0},  lineB},
         {"the key vault before line B",                    {1, 1, 0},  gate},
@@ -106,7 +98,7 @@ WorldCheck electricTables() {
         {"the halls behind the blue door before the key",  {4, 4, 0},  key},
         {"the scrap yards before line C",                  {1, 4, 0},  wireC},
         {"the crystal room before the kick",               {5, 5, 0},  lineC},
-        {"the walled-in teleporter before the Lens",       from(electric::vaultTeleporter), crystal},
+        {"the walled-in teleporter before the Lens",       electric::vaultTeleporter.from, crystal},
         {"the second crystal's shrine before the Lens",    {1, 2, 0},  crystal},
     };
     // clang-format on
@@ -116,7 +108,7 @@ WorldCheck electricTables() {
         WorldExit{"the way back",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  {electric::exitDoor.overworldX, electric::exitDoor.overworldY, electric::exitDoor.overworldCell},
+                  electric::exitDoor.arrival,
                   {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}},
     };
     w.pictures = {"Vy_Tarq.bmp", "Vy_Ex.bmp"};

@@ -29,10 +29,9 @@ std::vector<TileChange> gateLever(int gate) {
 // Every gate shut, as the data files give them when the world is entered again.
 std::vector<TileChange> gatesAsLoaded() { return gateLever(0); }
 
-Place at(const fire::Spot& s) { return {s.roomX, s.roomY, s.cell}; }
-
-// Where the hero stands to pull a lever from its west side.
-Place westOf(const fire::Spot& s) { return {s.roomX, s.roomY, s.cell - 1}; }
+// Where the hero stands to pull a lever or take a crystal from its west or east side.
+Place westOf(const Place& s) { return {s.x, s.y, s.cell - 1}; }
+Place eastOf(const Place& s) { return {s.x, s.y, s.cell + 1}; }
 
 }  // namespace
 
@@ -51,7 +50,7 @@ WorldCheck fireTables() {
     const fire::Curtain& south = fire::curtains[1];
     const fire::Curtain& third = fire::curtains[2];
     const fire::Curtain& shrine = fire::curtains[3];
-    const fire::Spot gate3Lever = fire::gateLevers[2].lever;
+    const Place gate3Lever = fire::gateLevers[2].lever;
 
     const std::string start = "at the start";
     const std::string spineOut = "with the curtain of room (1, 3) out";
@@ -67,7 +66,7 @@ WorldCheck fireTables() {
     const std::string lensGate3 = "with the Lens and gate 3 open";
     const std::string secondTaken = "with the Second Fire Crystal taken";
 
-    const std::vector<Place> landing{at(fire::runeLanding)};
+    const std::vector<Place> landing{fire::runeLanding};
     const Place byGate3Lever = westOf(gate3Lever);
     const Place byShrineLever = westOf(shrine.lever);
     std::vector<TileChange> again = gatesAsLoaded();
@@ -80,35 +79,39 @@ WorldCheck fireTables() {
         Stage{gate4, {southOut}, gateLever(4), {}, true},
         Stage{thirdOut, {gate4}, curtainOut(third), {}, true},
         Stage{gate1, {thirdOut}, gateLever(1), landing, true},
-        Stage{gate3, {gate1}, gateLever(3), {byGate3Lever, at(fire::runeLanding)}, true},
-        Stage{shrineOut, {gate3}, curtainOut(shrine), {byShrineLever, at(fire::runeLanding)}, true},
-        Stage{crystalTaken, {shrineOut}, {fire::crystalTaken}, {{5, 1, 49}, at(fire::runeLanding)}, true},
+        Stage{gate3, {gate1}, gateLever(3), {byGate3Lever, fire::runeLanding}, true},
+        Stage{shrineOut, {gate3}, curtainOut(shrine), {byShrineLever, fire::runeLanding}, true},
+        Stage{crystalTaken, {shrineOut}, {fire::crystalTaken}, {westOf(fire::crystal), fire::runeLanding}, true},
         Stage{lens, {crystalTaken}, again, landing, true},
         Stage{lensGate1, {lens}, gateLever(1), landing, true},
-        Stage{lensGate3, {lensGate1}, gateLever(3), {byGate3Lever, at(fire::runeLanding)}, true},
-        Stage{secondTaken, {lensGate3}, {fire::secondCrystalTaken}, {{4, 3, 61}, at(fire::runeLanding)}, true},
+        Stage{lensGate3, {lensGate1}, gateLever(3), {byGate3Lever, fire::runeLanding}, true},
+        Stage{secondTaken,
+              {lensGate3},
+              {fire::secondCrystalTaken},
+              {eastOf(fire::secondCrystal), fire::runeLanding},
+              true},
     };
     // The curtain before the shrine closes the south side of the edge to room (5, 1) only.
     w.oneSidedEdges = {{5, 2, 5}, {5, 2, 6}, {5, 2, 7}, {5, 1, 115}, {5, 1, 116}, {5, 1, 117}};
 
     w.triggers = {
-        {"the lever of the spine's curtain", Reach::WalkAgainst, at(spine.lever), start},
-        {"the lever of gate 2", Reach::WalkAgainst, at(fire::gateLevers[0].lever), start},
-        {"the lever of the south passage's curtain", Reach::WalkAgainst, at(south.lever), spineOut},
-        {"the lever of gate 1", Reach::WalkAgainst, at(fire::gateLevers[1].lever), spineOut},
-        {"the lever of gate 4", Reach::WalkAgainst, at(fire::gateLevers[3].lever), spineOut},
-        {"the lever of the curtain of room (4, 1)", Reach::WalkAgainst, at(third.lever), gate4},
-        {"the lever of gate 3", Reach::WalkAgainst, at(gate3Lever), gate1},
-        {"the rune", Reach::StandOn, at(fire::rune), gate1},
-        {"the lever of the shrine's curtain", Reach::WalkAgainst, at(shrine.lever), gate3},
-        {"the Fire Crystal", Reach::WalkAgainst, at(fire::crystal), shrineOut},
-        {"the rune, home with the Fire Crystal", Reach::StandOn, at(fire::rune), crystalTaken},
-        {"the lever of gate 1 on a later visit", Reach::WalkAgainst, at(fire::gateLevers[1].lever), lens},
-        {"the lever of gate 3 on a later visit", Reach::WalkAgainst, at(gate3Lever), lensGate1},
-        {"the Second Fire Crystal", Reach::WalkAgainst, at(fire::secondCrystal), lensGate3},
-        {"the rune, home with the Second Fire Crystal", Reach::StandOn, at(fire::rune), secondTaken},
-        {"the cool ring", Reach::WalkAgainst, at(fire::ring), start},
-        {"the cool ring at the end", Reach::WalkAgainst, at(fire::ring), secondTaken},
+        {"the lever of the spine's curtain", Reach::WalkAgainst, spine.lever, start},
+        {"the lever of gate 2", Reach::WalkAgainst, fire::gateLevers[0].lever, start},
+        {"the lever of the south passage's curtain", Reach::WalkAgainst, south.lever, spineOut},
+        {"the lever of gate 1", Reach::WalkAgainst, fire::gateLevers[1].lever, spineOut},
+        {"the lever of gate 4", Reach::WalkAgainst, fire::gateLevers[3].lever, spineOut},
+        {"the lever of the curtain of room (4, 1)", Reach::WalkAgainst, third.lever, gate4},
+        {"the lever of gate 3", Reach::WalkAgainst, gate3Lever, gate1},
+        {"the rune", Reach::StandOn, fire::rune, gate1},
+        {"the lever of the shrine's curtain", Reach::WalkAgainst, shrine.lever, gate3},
+        {"the Fire Crystal", Reach::WalkAgainst, fire::crystal, shrineOut},
+        {"the rune, home with the Fire Crystal", Reach::StandOn, fire::rune, crystalTaken},
+        {"the lever of gate 1 on a later visit", Reach::WalkAgainst, fire::gateLevers[1].lever, lens},
+        {"the lever of gate 3 on a later visit", Reach::WalkAgainst, gate3Lever, lensGate1},
+        {"the Second Fire Crystal", Reach::WalkAgainst, fire::secondCrystal, lensGate3},
+        {"the rune, home with the Second Fire Crystal", Reach::StandOn, fire::rune, secondTaken},
+        {"the cool ring", Reach::WalkAgainst, fire::ring, start},
+        {"the cool ring at the end", Reach::WalkAgainst, fire::ring, secondTaken},
     };
     w.sealed = {
         {"the lever hall before the spine's curtain is out", {2, 3, 0}, start},
@@ -122,7 +125,7 @@ WorldCheck fireTables() {
         WorldExit{"the cool ring",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  {8, 2, 40},
+                  fire::ringArrival,
                   {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}}};
     w.pictures = {"Vy_Ex.bmp"};
     w.music = {"Volcano.mid"};

@@ -18,8 +18,6 @@ std::vector<TileChange> asChanges(const Changes& changes) {
     return {std::begin(changes), std::end(changes)};
 }
 
-Place at(const ice::Spot& s) { return {s.roomX, s.roomY, s.cell}; }
-
 WorldExit overworldAt(const std::string& what, const Place& place) {
     return WorldExit{what,
                      "VyOverWorld.bgx",
@@ -57,7 +55,7 @@ WorldCheck iceTables() {
     // foot of the ledge, a wall, and slides or walks on from the cell below it).
     std::vector<Place> arrivals;
     arrivals.reserve(std::size(ice::teleporters) + 3);
-    for (const ice::Teleporter& t : ice::teleporters) arrivals.push_back(at(t.to));
+    for (const ice::Teleporter& t : ice::teleporters) arrivals.push_back(t.to);
     for (const Place& p : {Place{1, 2, 14}, Place{1, 3, 14}, Place{3, 3, 14}}) arrivals.push_back(p);
     // The rune of the snowflake hall is reached only through the gate.
     std::vector<Place> beforeGate;
@@ -82,22 +80,22 @@ WorldCheck iceTables() {
     w.oneSidedEdges = {{4, 2, 117}, {4, 5, 7}, {3, 4, 9}};
 
     w.triggers = {
-        {"Hot Object B", Reach::WalkAgainst, at(ice::hotObjects[1].spot), start},
-        {"the shrine's cube", Reach::WalkAgainst, at(ice::iceCubes[1].spot), withB},
-        {"the switch", Reach::WalkAgainst, at(ice::iceSwitch), start},
-        {"Hot Object A", Reach::WalkAgainst, at(ice::hotObjects[0].spot), gateOpen},
-        {"the snowflake", Reach::StandOn, at(ice::revealSpot), gateOpen},
-        {"the Ice Crystal", Reach::WalkAgainst, at(ice::crystal), crystalShown},
-        {"the doorway", Reach::WalkAgainst, at(ice::doorway), gateOpen},
-        {"the first cube", Reach::WalkAgainst, at(ice::iceCubes[0].spot), withA},
-        {"the Second Ice Crystal", Reach::WalkAgainst, at(ice::secondCrystal), lens},
-        {"the crack", Reach::WalkAgainst, at(ice::crack), start},
-        {"the ring of light", Reach::WalkAgainst, at(ice::ring), start},
-        {"the ring of light at the end", Reach::WalkAgainst, at(ice::ring), secondTaken},
+        {"Hot Object B", Reach::WalkAgainst, ice::hotObjects[1].spot, start},
+        {"the shrine's cube", Reach::WalkAgainst, ice::iceCubes[1].spot, withB},
+        {"the switch", Reach::WalkAgainst, ice::iceSwitch, start},
+        {"Hot Object A", Reach::WalkAgainst, ice::hotObjects[0].spot, gateOpen},
+        {"the snowflake", Reach::StandOn, ice::revealSpot, gateOpen},
+        {"the Ice Crystal", Reach::WalkAgainst, ice::crystal, crystalShown},
+        {"the doorway", Reach::WalkAgainst, ice::doorway, gateOpen},
+        {"the first cube", Reach::WalkAgainst, ice::iceCubes[0].spot, withA},
+        {"the Second Ice Crystal", Reach::WalkAgainst, ice::secondCrystal, lens},
+        {"the crack", Reach::WalkAgainst, ice::crack, start},
+        {"the ring of light", Reach::WalkAgainst, ice::ring, start},
+        {"the ring of light at the end", Reach::WalkAgainst, ice::ring, secondTaken},
     };
     for (const ice::Teleporter& t : ice::teleporters) {
-        const bool throughGate = t.from.roomX == 4 && t.from.roomY == 3;
-        w.triggers.push_back({"a rune of travel", Reach::WalkAgainst, at(t.from), throughGate ? gateOpen : start});
+        const bool throughGate = t.from.x == 4 && t.from.y == 3;
+        w.triggers.push_back({"a rune of travel", Reach::WalkAgainst, t.from, throughGate ? gateOpen : start});
     }
     w.sealed = {
         {"the shrine before its cube melts", {5, 1, 0}, withB},
@@ -107,8 +105,8 @@ WorldCheck iceTables() {
     };
     w.otherChanges = {ice::hotObjects[0].pickedUp};
     w.exits = {
-        overworldAt("the ring of light", {9, 1, 28}),
-        overworldAt("the crack", {3, 3, 52}),
+        overworldAt("the ring of light", ice::ringArrival),
+        overworldAt("the crack", ice::crackArrival),
     };
     w.pictures = {"Vy_Tarq.bmp", "Vy_Ex.bmp"};
     w.music = {"LaColord.mid", "Divazudorev.mid"};

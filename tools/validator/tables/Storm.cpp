@@ -10,8 +10,6 @@ namespace vy::validator {
 
 namespace {
 
-Place asPlace(const storms::Spot& s) { return {s.x, s.y, s.cell}; }
-
 std::vector<TileChange> bridgeOf(int plate) {
     const storms::Plate& p = storms::Plates.at(static_cast<std::size_t>(plate));
     std::vector<TileChange> changes;
@@ -58,14 +56,14 @@ WorldCheck stormTables() {
     };
     w.triggers = {
         //       what                         reach                place                        stage
-        Trigger{"the first plate",             Reach::WalkAgainst, asPlace(Plates[0].spot),     arrival},
-        Trigger{"the second plate",            Reach::WalkAgainst, asPlace(Plates[1].spot),     arrival},
-        Trigger{"the third plate",             Reach::WalkAgainst, asPlace(Plates[2].spot),     twoBridges},
-        Trigger{"the fourth plate",            Reach::WalkAgainst, asPlace(Plates[3].spot),     threeBridges},
-        Trigger{"the Storm Crystal",           Reach::WalkAgainst, asPlace(CrystalSpot),        fourBridges},
-        Trigger{"the Second Storm Crystal",    Reach::WalkAgainst, asPlace(SecondCrystalSpot),  lens},
-        Trigger{"the way out",                 Reach::WalkAgainst, asPlace(ExitSpot),           arrival},
-        Trigger{"the way out",                 Reach::WalkAgainst, asPlace(ExitSpot),           second},
+        Trigger{"the first plate",             Reach::WalkAgainst, Plates[0].spot,     arrival},
+        Trigger{"the second plate",            Reach::WalkAgainst, Plates[1].spot,     arrival},
+        Trigger{"the third plate",             Reach::WalkAgainst, Plates[2].spot,     twoBridges},
+        Trigger{"the fourth plate",            Reach::WalkAgainst, Plates[3].spot,     threeBridges},
+        Trigger{"the Storm Crystal",           Reach::WalkAgainst, CrystalSpot,        fourBridges},
+        Trigger{"the Second Storm Crystal",    Reach::WalkAgainst, SecondCrystalSpot,  lens},
+        Trigger{"the way out",                 Reach::WalkAgainst, ExitSpot,           arrival},
+        Trigger{"the way out",                 Reach::WalkAgainst, ExitSpot,           second},
     };
     w.sealed = {
         {"the third plate's terrace, which needs both first bridges", {3, 3, 0},  firstOnly},
@@ -81,7 +79,7 @@ WorldCheck stormTables() {
         WorldExit{"the way back",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  asPlace(OverworldDoor),
+                  OverworldDoor,
                   {"VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}},
     };
     w.pictures = {"Vy_Ex.bmp"};
