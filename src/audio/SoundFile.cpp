@@ -6,10 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "audio/MidiFile.h"
 #include "audio/WaveFile.h"
 #include "base/CaseInsensitivePath.h"
 #include "base/FileError.h"
+#include "base/MidiFile.h"
 
 namespace vy::audio {
 

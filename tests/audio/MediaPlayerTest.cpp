@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "audio/MidiBytes.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/MidiBytes.h"
 #include "ui/Application.h"
 
 namespace vy::audio {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "audio/MidiBytes.h"
 #include "data/TempFolder.h"
 #include "engine/Game.h"
 #include "state/GameState.h"
 #include "support/Bitmaps.h"
+#include "support/MidiBytes.h"
 #include "support/TraceLines.h"
 #include "ui/Application.h"
 #include "ui/Form.h"

@@ -1,14 +1,15 @@
-#include "audio/MidiFile.h"
+#include "base/MidiFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "audio/MidiBytes.h"
+#include "support/MidiBytes.h"
 
-namespace vy::audio {
+namespace vy {
 namespace {
 
+namespace test = audio::test;
 using test::Bytes;
 using test::TrackBytes;
 
@@ -49,6 +50,34 @@ TEST(MidiFile, MergesTheTempoMapOfEveryTrack) {
     EXPECT_EQ(summary.tempoChanges, 2);
     // Two quarters at 0.5 s, two at 0.25 s.
     EXPECT_DOUBLE_EQ(summary.durationSeconds, 1.5);
+}
+
+// The messages of both tracks in time order, each at its time along the merged tempo map; the system
+// exclusive and text events are not messages, and the running-status note off keeps its bytes.
+TEST(MidiFile, GivesTheChannelMessagesInTimeOrder) {
+    TrackBytes notes;
+    notes.delta(0).raw({0xC0, 0x05}).delta(960).raw({0x90, 62, 100}).delta(960).raw({62, 0}).endOfTrack(0);
+    TrackBytes late;
+    late.delta(1440).raw({0xB1, 7, 90}).delta(0).raw({0xE1, 0x00, 0x40}).endOfTrack(0);
+    TrackBytes tempos;
+    tempos.tempo(0, 500000).tempo(960, 250000).endOfTrack(0);
+    const MidiPiece piece = readMidi(test::midiFile(1, 480, {notes, late, tempos}));
+    struct Expected {
+        double seconds;
+        int status, data1, data2;
+    };
+    const Expected expected[] = {
+        {0.0, 0xC0, 5, 0}, {1.0, 0x90, 62, 100}, {1.25, 0xB1, 7, 90}, {1.25, 0xE1, 0x00, 0x40}, {1.5, 0x90, 62, 0}};
+    ASSERT_EQ(piece.messages.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(piece.messages[i].seconds, expected[i].seconds);
+        EXPECT_EQ(piece.messages[i].status, expected[i].status);
+        EXPECT_EQ(piece.messages[i].data1, expected[i].data1);
+        EXPECT_EQ(piece.messages[i].data2, expected[i].data2);
+    }
+    const MidiPiece withSysex = readMidi(twoTrackPiece());
+    EXPECT_EQ(withSysex.messages.size(), 7u) << "a program change and three notes, each on and off";
 }
 
 TEST(MidiFile, DurationIsTheTimeOfTheLastEventOfAnyTrack) {
@@ -153,4 +182,4 @@ TEST(MidiFile, SurvivesTruncatedAndCorruptedFiles) {
 }
 
 }  // namespace
-}  // namespace vy::audio
+}  // namespace vy

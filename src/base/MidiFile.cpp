@@ -1,10 +1,10 @@
-#include "audio/MidiFile.h"
+#include "base/MidiFile.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-namespace vy::audio {
+namespace vy {
 
 namespace {
 
@@ -73,8 +73,15 @@ int channelMessageLength(std::uint8_t status) {
     return (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
 }
 
-// Walks one track; returns the tick of its last event and collects its tempo changes.
-std::uint64_t readTrack(std::span<const std::uint8_t> data, int trackNumber, std::vector<TempoChange>& tempos) {
+// A channel message at its tick, before the tempo map turns ticks into seconds.
+struct TickedMessage {
+    std::uint64_t tick = 0;
+    MidiMessage message;
+};
+
+// Walks one track; returns the tick of its last event and collects its tempo changes and messages.
+std::uint64_t readTrack(std::span<const std::uint8_t> data, int trackNumber, std::vector<TempoChange>& tempos,
+                        std::vector<TickedMessage>& messages) {
     ByteReader reader(data, "track " + std::to_string(trackNumber));
     std::uint64_t tick = 0;
     std::uint8_t runningStatus = 0;
@@ -90,9 +97,12 @@ std::uint64_t readTrack(std::span<const std::uint8_t> data, int trackNumber, std
         }
         if (status < 0xF0) {
             runningStatus = status;
+            std::uint8_t values[2] = {0, 0};
             for (int i = 0; i < channelMessageLength(status); ++i) {
-                if (reader.byte() >= 0x80) reader.fail("a channel message is cut short by a status byte");
+                values[i] = reader.byte();
+                if (values[i] >= 0x80) reader.fail("a channel message is cut short by a status byte");
             }
+            messages.push_back({tick, {0, status, values[0], values[1]}});
         } else if (status == 0xF0 || status == 0xF7) {
             reader.skip(reader.variableLength());  // system exclusive, or an escaped message
         } else if (status == 0xFF) {
@@ -112,24 +122,38 @@ std::uint64_t readTrack(std::span<const std::uint8_t> data, int trackNumber, std
     return tick;
 }
 
-// Seconds from the start to tick, along the merged tempo map (sorted by tick).
-double secondsAt(std::uint64_t tick, const std::vector<TempoChange>& tempos, std::uint32_t ticksPerQuarter) {
-    double seconds = 0;
-    std::uint64_t from = 0;
-    std::uint32_t tempo = 500000;  // 120 beats a minute until the first tempo event
-    for (const TempoChange& change : tempos) {
-        if (change.tick >= tick) break;
-        seconds += static_cast<double>(change.tick - from) * tempo / (1e6 * ticksPerQuarter);
-        from = change.tick;
-        tempo = change.microsecondsPerQuarter;
+// Seconds at ticks asked for in rising order, walking the tempo map (sorted by tick) once.
+class TempoWalk {
+public:
+    TempoWalk(const std::vector<TempoChange>& tempos, std::uint32_t ticksPerQuarter)
+        : tempos_(tempos), ticksPerQuarter_(ticksPerQuarter) {}
+
+    double secondsAt(std::uint64_t tick) {
+        while (next_ < tempos_.size() && tempos_[next_].tick < tick) {
+            secondsAtFrom_ += ticksToSeconds(tempos_[next_].tick - from_);
+            from_ = tempos_[next_].tick;
+            tempo_ = tempos_[next_].microsecondsPerQuarter;
+            ++next_;
+        }
+        return secondsAtFrom_ + ticksToSeconds(tick - from_);
     }
-    seconds += static_cast<double>(tick - from) * tempo / (1e6 * ticksPerQuarter);
-    return seconds;
-}
+
+private:
+    double ticksToSeconds(std::uint64_t ticks) const {
+        return static_cast<double>(ticks) * tempo_ / (1e6 * ticksPerQuarter_);
+    }
+
+    const std::vector<TempoChange>& tempos_;
+    std::uint32_t ticksPerQuarter_;
+    std::size_t next_ = 0;
+    std::uint64_t from_ = 0;
+    double secondsAtFrom_ = 0;
+    std::uint32_t tempo_ = 500000;  // 120 beats a minute until the first tempo event
+};
 
 }  // namespace
 
-MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) {
+MidiPiece readMidi(std::span<const std::uint8_t> bytes) {
     ByteReader file(bytes, "file");
     if (bytes.size() < 14 || file.bigEndian(4) != 0x4D546864) {  // "MThd"
         throw MidiFormatError("not a Standard MIDI File (no MThd header)");
@@ -138,7 +162,8 @@ MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) {
     if (headerLength < 6) throw MidiFormatError("the MThd header is too short");
     if (headerLength > file.remaining()) throw MidiFormatError("the MThd header runs past the end of the file");
     const auto header = file.take(headerLength);
-    MidiSummary summary;
+    MidiPiece piece;
+    MidiSummary& summary = piece.summary;
     summary.format = (header[0] << 8) | header[1];
     const int declaredTracks = (header[2] << 8) | header[3];
     const std::uint16_t division = static_cast<std::uint16_t>((header[4] << 8) | header[5]);
@@ -146,6 +171,7 @@ MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) {
     if (division == 0) throw MidiFormatError("the time division is 0");
 
     std::vector<TempoChange> tempos;
+    std::vector<TickedMessage> messages;
     while (file.remaining() >= 8) {
         const std::uint32_t id = file.bigEndian(4);
         const std::uint32_t length = file.bigEndian(4);
@@ -156,7 +182,7 @@ MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) {
         if (id != 0x4D54726B) continue;  // not "MTrk": a chunk this reader does not know
         ++summary.tracks;
         std::vector<TempoChange> trackTempos;
-        const std::uint64_t last = readTrack(data, summary.tracks, trackTempos);
+        const std::uint64_t last = readTrack(data, summary.tracks, trackTempos, messages);
         summary.lastTick = std::max(summary.lastTick, last);
         tempos.insert(tempos.end(), trackTempos.begin(), trackTempos.end());
     }
@@ -167,6 +193,9 @@ MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) {
     }
     summary.tempoChanges = static_cast<int>(tempos.size());
 
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const TickedMessage& a, const TickedMessage& b) { return a.tick < b.tick; });
+    piece.messages.reserve(messages.size());
     if (division & 0x8000) {
         // SMPTE time: frames a second (29 stands for 29.97) times ticks a frame; tempo events do not apply.
         const int framesPerSecond = -static_cast<std::int8_t>(division >> 8);
@@ -175,14 +204,25 @@ MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) {
             ticksPerFrame == 0) {
             throw MidiFormatError("unknown SMPTE time division");
         }
-        const double frames = framesPerSecond == 29 ? 29.97 : framesPerSecond;
-        summary.durationSeconds = static_cast<double>(summary.lastTick) / (frames * ticksPerFrame);
+        const double ticksPerSecond = (framesPerSecond == 29 ? 29.97 : framesPerSecond) * ticksPerFrame;
+        summary.durationSeconds = static_cast<double>(summary.lastTick) / ticksPerSecond;
+        for (TickedMessage& ticked : messages) {
+            ticked.message.seconds = static_cast<double>(ticked.tick) / ticksPerSecond;
+            piece.messages.push_back(ticked.message);
+        }
     } else {
         std::stable_sort(tempos.begin(), tempos.end(),
                          [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
-        summary.durationSeconds = secondsAt(summary.lastTick, tempos, division);
+        summary.durationSeconds = TempoWalk(tempos, division).secondsAt(summary.lastTick);
+        TempoWalk walk(tempos, division);
+        for (TickedMessage& ticked : messages) {
+            ticked.message.seconds = walk.secondsAt(ticked.tick);
+            piece.messages.push_back(ticked.message);
+        }
     }
-    return summary;
+    return piece;
 }
 
-}  // namespace vy::audio
+MidiSummary summarizeMidi(std::span<const std::uint8_t> bytes) { return readMidi(bytes).summary; }
+
+}  // namespace vy
