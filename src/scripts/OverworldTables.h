@@ -41,9 +41,9 @@ enum class FlagSet { BeforeRedraw, AfterRedraw };
 // Tiles of room (10, 1) that open when the hero walks against the first of them (and stay open by
 // their flag); some need a key carried in Flags2.
 struct Passage {
-    int target;  // TargetCell that opens it
-    int flag;    // Flags position it sets
-    int key;     // Flags2 position that must be 1, or 0 for none
+    Place place;  // walked against, it opens
+    int flag;     // Flags position it sets
+    int key;      // Flags2 position that must be 1, or 0 for none
     TileChange tiles[2];
     int tileCount;
     FlagSet flagSet;
@@ -54,20 +54,56 @@ enum class WarpRedraw { Again, No };
 
 // Walking against a cell of one room moves the hero to a cell of another and changes the music.
 struct Warp {
-    int fromX, fromY, target;
-    int toX, toY, toCell;
+    Place from, to;
     const char* music;
     WarpRedraw redraw;
 };
 
+// --- The places the story watches (stood on, walked against, or a room entered). ---
+
+// clang-format off
+inline constexpr Place trap               {6, 7, 105};   // stood on: the sorcerer's trap springs
+inline constexpr Place loneTree           {6, 8, 42};    // its leaf
+inline constexpr Place leafSpot           {8, 8, 76};    // stood on with the leaf: the ruin wall opens
+inline constexpr Place straightRunSwitch  {8, 8, 48};
+inline constexpr Place straightRunEnd     {8, 3, 16};    // stood on
+inline constexpr Place doorSwitch         {9, 3, 19};    // the switch of room (9, 3)
+inline constexpr Place vuvedasLaserSwitch {7, 3, 68};
+inline constexpr Place waterToken         {7, 3, 14};
+inline constexpr Place vuvedasSignPost    {10, 4, 106};
+inline constexpr Place lavaTokenHalfA     {6, 8, 86};    // stood on
+inline constexpr Place gatesHintPost      {10, 8, 19};   // Vuveda's stall: her hint about the gates
+inline constexpr Place wallKey            {4, 7, 107};
+inline constexpr Place zuzasCage          {7, 2, 27};
+inline constexpr Place zuza               {7, 2, 28};
+inline constexpr Place zuzasLaser         {7, 2, 97};
+inline constexpr Place bendBlockSlot      {7, 2, 60};
+inline constexpr Place bendBlock          {8, 10, 30};
+inline constexpr Place volcano            {8, 10, 101};
+inline constexpr Place insideTheVolcano   {10, 2, 109};  // where the volcano puts the hero
+inline constexpr Place zuzaByTheVine      {7, 6, 64};
+inline constexpr Place picturePuzzle      {5, 10, 0};    // the room: its grid is set up and played
+inline constexpr Place finalPuzzleStairs  {6, 4, 17};    // stood on
+inline constexpr Place waterWorldDoor     {10, 3, 18};
+inline constexpr Place electricWorldDoor  {10, 10, 61};
+inline constexpr Place iceWorldDoor       {9, 1, 28};
+inline constexpr Place lostLevelDoor      {9, 9, 39};
+inline constexpr Place turboLevelDoor     {1, 3, 82};    // opens the entrance tile of room (1, 3)
+inline constexpr Place turboLevelEntrance {1, 3, 71};
+inline constexpr Place lostEye            {2, 2, 81};    // the skull's first eye
+inline constexpr Place turboEye           {2, 2, 83};    // and its second
+inline constexpr Place redSword           {2, 3, 91};
+inline constexpr Place bombShelter        {9, 10, 0};    // the room: a game loaded there may open its north wall
+// clang-format on
+
 // The passages of room (10, 1).
 // clang-format off
-//                                target  its flag                    key carried                    tiles, in order                                         count  flag set
-inline constexpr Passage passageA{64,     story::flags::PassageAOpen, 0,                             {{10, 1, 9, 6, "G", WallChange::Floor},  {10, 1, 8, 6, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
-inline constexpr Passage passageB{28,     story::flags::PassageBOpen, 0,                             {{10, 1, 6, 3, "G", WallChange::Floor},  {10, 1, 6, 4, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
-inline constexpr Passage passageC{58,     story::flags::PassageCOpen, 0,                             {{10, 1, 3, 6, "G", WallChange::Floor},  {10, 1, 4, 6, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
-inline constexpr Passage passageD{94,     story::flags::PassageDOpen, 0,                             {{10, 1, 6, 9, "G", WallChange::Floor},  {10, 1, 6, 8, "G", WallChange::Floor}},  2,     FlagSet::AfterRedraw};
-inline constexpr Passage passageE{100,    story::flags::PassageEOpen, story::flags2::CarriesWallKey, {{10, 1, 1, 10, "G", WallChange::Floor}, {}},                        1,     FlagSet::AfterRedraw};
+//                                walked against  its flag                    key carried                    tiles, in order                                         count  flag set
+inline constexpr Passage passageA{{10, 1, 64},    story::flags::PassageAOpen, 0,                             {{10, 1, 9, 6, "G", WallChange::Floor},  {10, 1, 8, 6, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageB{{10, 1, 28},    story::flags::PassageBOpen, 0,                             {{10, 1, 6, 3, "G", WallChange::Floor},  {10, 1, 6, 4, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageC{{10, 1, 58},    story::flags::PassageCOpen, 0,                             {{10, 1, 3, 6, "G", WallChange::Floor},  {10, 1, 4, 6, "G", WallChange::Floor}},  2,     FlagSet::BeforeRedraw};
+inline constexpr Passage passageD{{10, 1, 94},    story::flags::PassageDOpen, 0,                             {{10, 1, 6, 9, "G", WallChange::Floor},  {10, 1, 6, 8, "G", WallChange::Floor}},  2,     FlagSet::AfterRedraw};
+inline constexpr Passage passageE{{10, 1, 100},   story::flags::PassageEOpen, story::flags2::CarriesWallKey, {{10, 1, 1, 10, "G", WallChange::Floor}, {}},                        1,     FlagSet::AfterRedraw};
 // clang-format on
 
 // --- Music. ---
@@ -170,21 +206,21 @@ inline constexpr TileChange lostEyeFilled{2, 2, 4, 5, "e"};
 struct Socket {
     int crystal;      // Flags2 position: the hero has the crystal
     int extra;        // Flags position that must be 1 too, or 0 for none
-    int target;       // TargetCell of the socket
+    Place place;      // walked against with the crystal
     TileChange fill;  // the socket shows the crystal
     int filled;       // Flags position of the filled socket
 };
 
 // clang-format off
-//                             crystal          also needs            target  the socket shows the crystal   filled
-inline constexpr Socket waterSocket   {WaterCrystal,    0,                    81,     {6, 6, 4, 8,  "T"},        WaterSocket};
-inline constexpr Socket electricSocket{ElectricCrystal, ElectricCrystalTaken, 72,     {6, 6, 6, 7,  "W"},        ElectricSocket};
-inline constexpr Socket iceSocket     {IceCrystal,      IceCrystalTaken,      85,     {6, 6, 8, 8,  "["},        IceSocket};
-inline constexpr Socket fireSocket    {FireCrystal,     0,                    76,     {6, 6, 10, 7, "]"},        FireSocket};
-inline constexpr Socket skySocket     {SkyCrystal,      0,                    48,     {6, 6, 4, 5,  "^"},        SkySocket};
-inline constexpr Socket deadSocket    {DeathCrystal,    0,                    39,     {6, 6, 6, 4,  "_"},        DeadSocket};
-inline constexpr Socket stormSocket   {StormCrystal,    0,                    52,     {6, 6, 8, 5,  "`"},        StormSocket};
-inline constexpr Socket shadowSocket  {ShadowCrystal,   0,                    43,     {6, 6, 10, 4, "c"},        ShadowSocket};
+//                             crystal          also needs            place       the socket shows the crystal   filled
+inline constexpr Socket waterSocket   {WaterCrystal,    0,                    {6, 6, 81}, {6, 6, 4, 8,  "T"},        WaterSocket};
+inline constexpr Socket electricSocket{ElectricCrystal, ElectricCrystalTaken, {6, 6, 72}, {6, 6, 6, 7,  "W"},        ElectricSocket};
+inline constexpr Socket iceSocket     {IceCrystal,      IceCrystalTaken,      {6, 6, 85}, {6, 6, 8, 8,  "["},        IceSocket};
+inline constexpr Socket fireSocket    {FireCrystal,     0,                    {6, 6, 76}, {6, 6, 10, 7, "]"},        FireSocket};
+inline constexpr Socket skySocket     {SkyCrystal,      0,                    {6, 6, 48}, {6, 6, 4, 5,  "^"},        SkySocket};
+inline constexpr Socket deadSocket    {DeathCrystal,    0,                    {6, 6, 39}, {6, 6, 6, 4,  "_"},        DeadSocket};
+inline constexpr Socket stormSocket   {StormCrystal,    0,                    {6, 6, 52}, {6, 6, 8, 5,  "`"},        StormSocket};
+inline constexpr Socket shadowSocket  {ShadowCrystal,   0,                    {6, 6, 43}, {6, 6, 10, 4, "c"},        ShadowSocket};
 // clang-format on
 
 inline constexpr std::array sockets{waterSocket, electricSocket, iceSocket,   fireSocket,
@@ -193,13 +229,13 @@ inline constexpr std::array sockets{waterSocket, electricSocket, iceSocket,   fi
 // --- The warps of room (10, 1) and their partners. ---
 
 // clang-format off
-//                          from      walked against  to          cell  music
-inline constexpr Warp fromTheEast{10, 7,     63,             10, 1,      65,   "LaColorD.mid",  WarpRedraw::Again};
-inline constexpr Warp backEast{   10, 1,     65,             10, 7,      63,   "dq2world2.mid", WarpRedraw::Again};
-inline constexpr Warp fromTheWest{2, 8,      60,             10, 1,      57,   "LaColorD.mid",  WarpRedraw::Again};
-inline constexpr Warp backWest{   10, 1,     57,             2, 8,       60,   "dq2world2.mid", WarpRedraw::Again};
-inline constexpr Warp fromTheTower{4, 2,     43,             10, 1,      17,   "LaColorD.mid",  WarpRedraw::Again};
-inline constexpr Warp backToTower{10, 1,     17,             4, 2,       43,   "A-Btower.mid",  WarpRedraw::Again};
+//                                 from         to           music
+inline constexpr Warp fromTheEast {{10, 7, 63}, {10, 1, 65}, "LaColorD.mid",  WarpRedraw::Again};
+inline constexpr Warp backEast    {{10, 1, 65}, {10, 7, 63}, "dq2world2.mid", WarpRedraw::Again};
+inline constexpr Warp fromTheWest {{2, 8, 60},  {10, 1, 57}, "LaColorD.mid",  WarpRedraw::Again};
+inline constexpr Warp backWest    {{10, 1, 57}, {2, 8, 60},  "dq2world2.mid", WarpRedraw::Again};
+inline constexpr Warp fromTheTower{{4, 2, 43},  {10, 1, 17}, "LaColorD.mid",  WarpRedraw::Again};
+inline constexpr Warp backToTower {{10, 1, 17}, {4, 2, 43},  "A-Btower.mid",  WarpRedraw::Again};
 // clang-format on
 
 // --- Worlds entered here. ---
@@ -230,7 +266,7 @@ inline constexpr const char* VuvedasSign =
 // --- The gates of room (6, 6): each opens in three stages once its sockets are filled. ---
 
 struct Gate {
-    int target;
+    Place place;                 // walked against, it opens
     std::array<int, 8> sockets;  // Flags positions that must be 1; 0 fills a short list
     std::array<TileChange, 1> stage1;
     std::array<TileChange, 2> stage2;
@@ -242,7 +278,7 @@ struct Gate {
 constexpr TileChange gateFloor(int xTile, int yTile) { return {6, 6, xTile, yTile, "8", WallChange::Floor}; }
 
 inline constexpr Gate gateOfTwo{
-    56,
+    {6, 6, 56},
     {WaterSocket, ElectricSocket},
     {gateFloor(1, 6)},
     {gateFloor(1, 7), gateFloor(1, 5)},
@@ -252,7 +288,7 @@ inline constexpr Gate gateOfTwo{
 };
 
 inline constexpr Gate gateOfEight{
-    6,
+    {6, 6, 6},
     {WaterSocket, ElectricSocket, IceSocket, FireSocket, SkySocket, DeadSocket, StormSocket, ShadowSocket},
     {gateFloor(6, 1)},
     {gateFloor(5, 1), gateFloor(7, 1)},
@@ -332,10 +368,10 @@ inline constexpr std::array<std::array<int, 2>, 6> puzzleSolvedPairs{
 // --- Warps. ---
 
 // clang-format off
-//                           from     walked against  to        cell  music
-inline constexpr Warp millToTheWell{8, 9,    113,            10, 1,    105,  "LaColorD.mid", WarpRedraw::Again};
-inline constexpr Warp wellToTheMill{10, 1,   105,            8, 9,     113,  "S-Wmill.mid",  WarpRedraw::Again};
-inline constexpr Warp volcanoBack  {10, 2,   109,            8, 10,    101,  "dq2world2.mid", WarpRedraw::No};
+//                                  from          to           music
+inline constexpr Warp millToTheWell{{8, 9, 113},  {10, 1, 105}, "LaColorD.mid",  WarpRedraw::Again};
+inline constexpr Warp wellToTheMill{{10, 1, 105}, {8, 9, 113},  "S-Wmill.mid",   WarpRedraw::Again};
+inline constexpr Warp volcanoBack  {{10, 2, 109}, {8, 10, 101}, "dq2world2.mid", WarpRedraw::No};
 // clang-format on
 
 // --- Worlds entered here. ---
@@ -351,7 +387,7 @@ inline constexpr WorldFiles turboLevel{"VyLost2.bgx", "VyLost2.bbi", "VyLost2.an
 enum class BeforeDrawing { Nothing, ScreenFlashing };
 
 struct Entrance {
-    int xRoom, yRoom, target;
+    Place door;
     int openedBy;  // Flags position that must be 1, or 0 for none
     WorldFiles files;
     const char* title;
@@ -360,19 +396,19 @@ struct Entrance {
 
 // clang-format off
 inline constexpr std::array entrances{
-    Entrance{8, 2,  40, 0,
+    Entrance{{8, 2, 40}, 0,
              {"VyFire.bgx", "VyFire.bbi", "VyFire.anm", "VyFire.exi", "VyFire.bid", "VyFire.gab", "VyFire.gai", "Scripts.aid"},
              "The World of Fire", BeforeDrawing::Nothing},
-    Entrance{7, 6,  61, SproutWatered,
+    Entrance{{7, 6, 61}, SproutWatered,
              {"VySky.bgx", "VySky.bbi", "VySky.anm", "VySky.exi", "VySky.bid", "VySky.gab", "VySky.gai", "Scripts.aid"},
              "The World of The Sky", BeforeDrawing::Nothing},
-    Entrance{7, 10, 28, 0,
+    Entrance{{7, 10, 28}, 0,
              {"VyDead.bgx", "VyDead.bbi", "VyDead.anm", "VyDead.exi", "VyDead.bid", "VyDead.gab", "VyDead.gai", "Scripts.aid"},
              "The World of The Dead", BeforeDrawing::Nothing},
-    Entrance{3, 10, 81, 0,
+    Entrance{{3, 10, 81}, 0,
              {"Vystorm.bgx", "VyStorm.bbi", "VyStorm.anm", "VyStorm.exi", "VyStorm.bid", "VyStorm.gab", "VyStorm.gai", "Scripts.aid"},
              "The World of Storms", BeforeDrawing::ScreenFlashing},
-    Entrance{4, 1,  83, 0,
+    Entrance{{4, 1, 83}, 0,
              {"Vyshadow.bgx", "VyShadow.bbi", "VyShadow.anm", "VyShadow.exi", "VyShadow.bid", "VyShadow.gab", "VyShadow.gai", "Scripts.aid"},
              "The World of Shadows", BeforeDrawing::Nothing},
 };

@@ -14,8 +14,7 @@
 #include "engine/Game.h"
 #include "scripts/WorldScripts.h"
 #include "state/GameState.h"
-#include "ui/Application.h"
-#include "ui/TestPlatform.h"
+#include "support/GameRig.h"
 
 namespace vy::test {
 namespace {
@@ -27,13 +26,9 @@ bool endsWithNoCase(std::string text, std::string end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The game window over the built game folder (its Data, Graphics and Music); world scripts run only
-// when a test calls them.
-struct ShippedRig {
-    TestPlatform platform;
-    ui::Application app{platform};
-    GameState state;
-    Game game{app, state};
+// The game window over the built game folder (its Data, Graphics and Music) instead of the base's
+// empty one; world scripts run only when a test calls them.
+struct ShippedRig : GameRig {
     FrmGame frm{game};
     std::vector<std::pair<std::string, std::string>> said;
 

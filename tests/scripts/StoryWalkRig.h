@@ -39,8 +39,6 @@ struct StoryWalkRig : OverworldRig {
     // engine allows onto a wall; none unless a walk says so.
     std::function<bool(int x, int y)> slides;
     std::function<bool(const Place& from, int key)> stepsOntoWall;
-    // The keys the walk has pressed so far (for the figures of a walk).
-    int keysPressed = 0;
 
     StoryWalkRig() {
         namespace fs = std::filesystem;
@@ -153,7 +151,6 @@ struct StoryWalkRig : OverworldRig {
             for (int key : keys) {
                 const Place before = here();
                 press(key);
-                ++keysPressed;
                 if (state.worldName != world || here() == before) {
                     ADD_FAILURE() << "stopped in room (" << here().x << ", " << here().y << ") cell " << here().cell
                                   << " of " << state.worldName << " on the way to room (" << goal.x << ", " << goal.y
@@ -182,7 +179,6 @@ struct StoryWalkRig : OverworldRig {
                 if (!walkTo(start)) return false;
                 traceLines.str("");
                 press(key);
-                ++keysPressed;
                 return state.targetCell == cell;
             }
         }
