@@ -91,33 +91,38 @@ InputCommand parseLine(const std::vector<std::string>& words, const std::string&
 
 }  // namespace
 
-InputCommand parseInputLine(const std::string& line, const std::string& fileName, int lineNumber) {
-    auto words = wordsOf(line);
-    if (words.empty()) throw FileError(fileName, lineNumber, "the line holds no command");
-    InputCommand command = parseLine(words, fileName, lineNumber);
-    const auto first = line.find_first_not_of(" \t");
-    const auto last = line.find_last_not_of(" \t");
-    command.text = line.substr(first, last - first + 1);
-    return command;
+std::string trimmedOfBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
 }
 
-std::vector<InputCommand> parseInputScript(const std::string& text, const std::string& fileName) {
-    std::vector<InputCommand> commands;
+void forEachScriptLine(const std::string& text, const std::function<void(int, const std::string&)>& take) {
     std::istringstream in(text);
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto words = wordsOf(line);
-        if (words.empty()) continue;
-        InputCommand command = parseLine(words, fileName, lineNumber);
-        command.text = line.substr(line.find_first_not_of(" \t"));
-        while (!command.text.empty() && (command.text.back() == ' ' || command.text.back() == '\t')) {
-            command.text.pop_back();
-        }
-        commands.push_back(std::move(command));
+        const std::string body = trimmedOfBlanks(line);
+        if (!body.empty()) take(lineNumber, body);
     }
+}
+
+InputCommand parseInputLine(const std::string& line, const std::string& fileName, int lineNumber) {
+    auto words = wordsOf(line);
+    if (words.empty()) throw FileError(fileName, lineNumber, "the line holds no command");
+    InputCommand command = parseLine(words, fileName, lineNumber);
+    command.text = trimmedOfBlanks(line);
+    return command;
+}
+
+std::vector<InputCommand> parseInputScript(const std::string& text, const std::string& fileName) {
+    std::vector<InputCommand> commands;
+    forEachScriptLine(text, [&](int lineNumber, const std::string& line) {
+        commands.push_back(parseInputLine(line, fileName, lineNumber));
+    });
     return commands;
 }
 

@@ -8,6 +8,7 @@
 //   click FORM.CONTROL click a control
 //   close              the window's close button (or Alt+F4)
 // Key names: Left Up Right Down Space Enter Ctrl Escape Tab A..Z 0..9.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct InputCommand {
     int line = 0;
     std::string text;  // the line as written, for the trace
 };
+
+// The blanks (spaces and tabs) at both ends of text taken off.
+std::string trimmedOfBlanks(const std::string& text);
+// Calls take(lineNumber, line) for every line of a script that holds more than a comment: the part
+// before any '#', without a carriage return at its end or the blanks around it.
+void forEachScriptLine(const std::string& text, const std::function<void(int, const std::string&)>& take);
 
 // The virtual-key code of a key name, or 0.
 int virtualKeyNamed(const std::string& name);

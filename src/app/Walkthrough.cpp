@@ -12,13 +12,6 @@ namespace vy::app {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 std::vector<std::string> wordsOf(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> words;
@@ -30,9 +23,9 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t from = 0;
     for (std::size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1) {
-        parts.push_back(trimmed(text.substr(from, at - from)));
+        parts.push_back(trimmedOfBlanks(text.substr(from, at - from)));
     }
-    parts.push_back(trimmed(text.substr(from)));
+    parts.push_back(trimmedOfBlanks(text.substr(from)));
     return parts;
 }
 
@@ -64,7 +57,7 @@ public:
         Condition condition;
         condition.text = text;
         const std::string& kind = words[0];
-        auto rest = [&] { return trimmed(text.substr(kind.size())); };
+        auto rest = [&] { return trimmedOfBlanks(text.substr(kind.size())); };
         if (kind == "flag" || kind == "flag2") {
             if (words.size() != 2) throw fault("\"" + kind + "\" takes a list position");
             condition.kind = kind == "flag" ? Condition::Kind::Flag : Condition::Kind::Flag2;
@@ -104,11 +97,11 @@ void parseAvoid(const LineParser& parser, const std::string& rest, Walkthrough& 
     const std::vector<std::string> words = wordsOf(rest);
     if (words.empty()) throw parser.fault("\"avoid\" takes a world and its places");
     const std::string world = data::upper(words[0]);
-    std::string places = trimmed(rest.substr(rest.find(words[0]) + words[0].size()));
+    std::string places = trimmedOfBlanks(rest.substr(rest.find(words[0]) + words[0].size()));
     std::optional<Condition> until;
     if (const auto at = (" " + places + " ").find(" until "); at != std::string::npos) {
-        until = parser.condition(trimmed(places.substr(std::min(places.size(), at + 5))));
-        places = trimmed(places.substr(0, at));
+        until = parser.condition(trimmedOfBlanks(places.substr(std::min(places.size(), at + 5))));
+        places = trimmedOfBlanks(places.substr(0, at));
     }
     std::vector<AvoidedCell>& into = walkthrough.avoid[world];
     for (const std::string& text : splitAt(places, ',')) into.push_back({parser.place(wordsOf(text), 0), until});
@@ -118,7 +111,7 @@ Goal parseGoal(const LineParser& parser, const std::string& body, const std::str
     Goal goal;
     std::string action = body;
     if (auto arrow = body.find("->"); arrow != std::string::npos) {
-        action = trimmed(body.substr(0, arrow));
+        action = trimmedOfBlanks(body.substr(0, arrow));
         goal.conditions = parser.conditions(body.substr(arrow + 2));
     }
     const std::vector<std::string> words = wordsOf(action);
@@ -141,7 +134,7 @@ Goal parseGoal(const LineParser& parser, const std::string& body, const std::str
     } else if (verb == "expect") {
         goal.kind = GoalKind::Expect;
         if (!goal.conditions.empty()) throw parser.fault("\"expect\" lists what it means without \"->\"");
-        goal.conditions = parser.conditions(trimmed(action.substr(verb.size())));
+        goal.conditions = parser.conditions(trimmedOfBlanks(action.substr(verb.size())));
     } else {
         goal.kind = GoalKind::Input;
         try {
@@ -160,34 +153,28 @@ Goal parseGoal(const LineParser& parser, const std::string& body, const std::str
 Walkthrough parseWalkthrough(const std::string& text, const std::string& fileName, Ending ending) {
     Walkthrough walkthrough;
     walkthrough.file = fileName;
-    std::istringstream in(text);
-    int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++lineNumber;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string body = trimmed(line);
-        if (body.empty()) continue;
+    forEachScriptLine(text, [&](int lineNumber, const std::string& line) {
+        std::string body = line;
         const LineParser parser(fileName, lineNumber);
         for (const auto& [prefix, only] : {std::pair{"sword:", Ending::Sword}, std::pair{"rescue:", Ending::Rescue}}) {
             if (body.starts_with(prefix)) {
                 if (only != ending)
                     body.clear();
                 else
-                    body = trimmed(body.substr(std::string(prefix).size()));
+                    body = trimmedOfBlanks(body.substr(std::string(prefix).size()));
                 break;
             }
         }
-        if (body.empty()) continue;
+        if (body.empty()) return;
         if (body.starts_with("avoid ") || body == "avoid") {
             parseAvoid(parser, body.substr(5), walkthrough);
-            continue;
+            return;
         }
         Goal goal = parseGoal(parser, body, fileName, lineNumber);
         goal.line = lineNumber;
         goal.text = body;
         walkthrough.goals.push_back(std::move(goal));
-    }
+    });
     return walkthrough;
 }
 
