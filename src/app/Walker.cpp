@@ -131,8 +131,16 @@ std::vector<InputCommand> Walker::play(const Goal& goal) {
     if (phase_ == Phase::Checking) return check(goal);
     switch (goal.kind) {
         case GoalKind::Input: {
-            phase_ = Phase::Checking;
             const InputCommand& input = goal.input;
+            // A click waits for its form: on a slow machine the intro may not have brought it up yet.
+            if (input.kind == CommandKind::Click) {
+                const std::string form = input.target.substr(0, input.target.find('.'));
+                if (!formShown(form)) {
+                    if (now() - goalStartMs_ > OutcomeWaitMs) fail(goal, "the form " + form + " never came up");
+                    return {waitFor(goal)};
+                }
+            }
+            phase_ = Phase::Checking;
             if (input.kind == CommandKind::Key) keys_ += input.count;
             if (input.kind == CommandKind::Down || input.kind == CommandKind::Now) ++keys_;
             return {input};
@@ -295,11 +303,7 @@ std::vector<InputCommand> Walker::check(const Goal& goal) {
     }
     if (checkingSinceMs_ < 0) checkingSinceMs_ = now();
     if (now() - checkingSinceMs_ > OutcomeWaitMs) fail(goal, "\"" + missing + "\" does not hold");
-    InputCommand wait;
-    wait.kind = CommandKind::Wait;
-    wait.count = 100;
-    wait.text = "wait for " + walkthrough_.file + ":" + std::to_string(goal.line);
-    return {wait};
+    return {waitFor(goal)};
 }
 
 std::vector<InputCommand> Walker::press(int key, int count) {
@@ -333,6 +337,20 @@ void Walker::finishGoal() {
     phase_ = Phase::Start;
 }
 
+bool Walker::formShown(const std::string& name) const {
+    return std::any_of(game_->app.forms().begin(), game_->app.forms().end(),
+                       [&name](const ui::Form* f) { return f->name() == name && f->loaded() && f->visible(); });
+}
+
+// A tenth of a second for the game to get on with what the goal set going.
+InputCommand Walker::waitFor(const Goal& goal) const {
+    InputCommand wait;
+    wait.kind = CommandKind::Wait;
+    wait.count = 100;
+    wait.text = "wait for " + walkthrough_.file + ":" + std::to_string(goal.line);
+    return wait;
+}
+
 bool Walker::holds(const Condition& condition) const {
     const GameState& s = game_->state;
     switch (condition.kind) {
@@ -350,9 +368,7 @@ bool Walker::holds(const Condition& condition) const {
         case Condition::Kind::Room:
             return here().x == condition.place.x && here().y == condition.place.y;
         case Condition::Kind::Form:
-            return std::any_of(game_->app.forms().begin(), game_->app.forms().end(), [&condition](const ui::Form* f) {
-                return f->name() == condition.name && f->loaded() && f->visible();
-            });
+            return formShown(condition.name);
     }
     return false;
 }

@@ -71,6 +71,8 @@ private:
     std::vector<InputCommand> paced(std::vector<InputCommand> commands, std::int64_t holdMs) const;
     void finishGoal();
     bool holds(const Condition& condition) const;
+    bool formShown(const std::string& name) const;
+    InputCommand waitFor(const Goal& goal) const;
     [[noreturn]] void fail(const Goal& goal, const std::string& why) const;
     std::string heroState() const;
     Place here() const;

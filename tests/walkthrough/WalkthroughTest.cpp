@@ -646,5 +646,22 @@ TEST_F(Walkthrough, ABrokenWayStopsTheWalkNamingTheGoalAndWhereTheHeroStood) {
     }
 }
 
+// A click waits for its window to come up, however long the intro takes on a slow machine; a
+// window that never comes is named.
+TEST_F(Walkthrough, AClickWaitsForItsWindowToComeUp) {
+    const fs::path file = root / "early.txt";
+    std::ofstream(file, std::ios::binary) << "click Form2.Image1\nclick Form2.Label1 -> world DARKNESS, at 1 1 57\n";
+    Played early = runProgram(" --demo --walkthrough " + file.string());
+    EXPECT_EQ(early.status, 0) << early.errors;
+
+    std::ofstream(file, std::ios::binary) << "click Form7.Label1\n";
+    Played never = runProgram(" --demo --walkthrough " + file.string());
+    EXPECT_EQ(never.status, 4);
+    EXPECT_NE(
+        never.errors.find(file.string() + ":1: \"click Form7.Label1\" was not reached: the form Form7 never came up"),
+        std::string::npos)
+        << never.errors;
+}
+
 }  // namespace
 }  // namespace vy::walkthrough
