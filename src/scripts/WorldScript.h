@@ -7,10 +7,12 @@
 //         if (flag(TrapSprung) == 1) change(6, 7, 11, 8, "J", WallChange::Wall);
 //     }
 //     void step() override {
-//         if (on(6, 7, 61) && flag(TrapSprung) == 0) { scene(1); setFlag(TrapSprung); }
-//         if (room(9, 3) && target(40)) say("Vy_Tarq.bmp", "A switch!");
+//         if (on(trap) && flag(TrapSprung) == 0) { scene(1); setFlag(TrapSprung); }
+//         if (walkedAgainst(lever)) say("Vy_Tarq.bmp", "A switch!");
 //     }
 //
+// The places a script watches are named once in its world's tables header (`inline constexpr Place
+// trap{6, 7, 61};`), where the validator reads them too.
 // Flag tests compare values so that the number 1 and the text "1" are equal (after a load every
 // flag is text).
 #include <span>

@@ -12,6 +12,7 @@
 #include "data/TextOps.h"
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
+#include "scripts/OverworldTables.h"
 #include "scripts/WorldScripts.h"
 #include "state/GameState.h"
 #include "support/GameRig.h"
@@ -65,27 +66,29 @@ TEST(OverworldMap, ArrivalIsFloorAndEveryEntranceIsAPassableDoorWithFloorBeside)
     rig.drawRoom(7, 7);
     EXPECT_TRUE(rig.passable(98));
 
-    struct Entrance {
+    struct Door {
         const char* world;
-        int x, y, cell;
+        vy::Place place;  // where the script watches for the hero
         const char* picture;
     };
     // The hero steps onto (or against) the door, and every way back puts him onto it again.
-    for (const Entrance& e : {Entrance{"Water", 10, 3, 18, "Ow_Door_Water.bmp"},
-                              {"Electricity", 10, 10, 61, "Ow_Door_Electric.bmp"},
-                              {"Ice", 9, 1, 28, "Ow_Door_Ice.bmp"},
-                              {"Lost level", 9, 9, 39, "Ow_Door_Lost.bmp"},
-                              {"Fire", 8, 2, 40, "Ow_Door_Fire.bmp"},
-                              {"Sky", 7, 6, 61, "Ow_Sprout.bmp"},
-                              {"Dead", 7, 10, 28, "Ow_Door_Dead.bmp"},
-                              {"Storms", 3, 10, 81, "Ow_Door_Storm.bmp"},
-                              {"Shadows", 4, 1, 83, "Ow_Door_Shadow.bmp"}}) {
+    const auto& entrances = overworld::entrances;
+    for (const Door& e : {Door{"Water", overworld::waterWorldDoor, "Ow_Door_Water.bmp"},
+                          {"Electricity", overworld::electricWorldDoor, "Ow_Door_Electric.bmp"},
+                          {"Ice", overworld::iceWorldDoor, "Ow_Door_Ice.bmp"},
+                          {"Lost level", overworld::lostLevelDoor, "Ow_Door_Lost.bmp"},
+                          {"Fire", entrances[0].door, "Ow_Door_Fire.bmp"},
+                          {"Sky", entrances[1].door, "Ow_Sprout.bmp"},
+                          {"Dead", entrances[2].door, "Ow_Door_Dead.bmp"},
+                          {"Storms", entrances[3].door, "Ow_Door_Storm.bmp"},
+                          {"Shadows", entrances[4].door, "Ow_Door_Shadow.bmp"}}) {
         SCOPED_TRACE(e.world);
-        rig.drawRoom(e.x, e.y);
-        EXPECT_TRUE(endsWithNoCase(rig.shown(e.cell), e.picture)) << rig.shown(e.cell);
-        EXPECT_TRUE(rig.passable(e.cell));
-        const bool floorBeside = rig.passable(e.cell - 11) || rig.passable(e.cell + 11) || rig.passable(e.cell - 1) ||
-                                 rig.passable(e.cell + 1);
+        const int cell = e.place.cell;
+        rig.drawRoom(e.place.x, e.place.y);
+        EXPECT_TRUE(endsWithNoCase(rig.shown(cell), e.picture)) << rig.shown(cell);
+        EXPECT_TRUE(rig.passable(cell));
+        const bool floorBeside =
+            rig.passable(cell - 11) || rig.passable(cell + 11) || rig.passable(cell - 1) || rig.passable(cell + 1);
         EXPECT_TRUE(floorBeside);
     }
 
