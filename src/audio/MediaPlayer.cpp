@@ -18,10 +18,18 @@ std::string withoutFolder(const std::string& path) {
 
 }  // namespace
 
+MediaPlayer::MediaPlayer(ui::Form& window) : MediaPlayer(window.app(), window.name()) {
+    window_ = &window;
+    window.registerUnloadListener(this);
+}
+
 MediaPlayer::MediaPlayer(ui::Application& app, std::string owner)
     : app_(app), owner_(std::move(owner)), channel_(app.platform().sound().openChannel()) {}
 
-MediaPlayer::~MediaPlayer() { app_.platform().sound().closeChannel(channel_); }
+MediaPlayer::~MediaPlayer() {
+    if (window_ != nullptr) window_->unregisterUnloadListener(this);
+    app_.platform().sound().closeChannel(channel_);
+}
 
 void MediaPlayer::setFileName(const std::string& path) { open(path, {}); }
 

@@ -7,15 +7,15 @@
 #include <string>
 
 #include "platform/Platform.h"
-
-namespace vy::ui {
-class Application;
-}
+#include "ui/Form.h"
 
 namespace vy::audio {
 
-class MediaPlayer {
+class MediaPlayer : public ui::UnloadListener {
 public:
+    // A window's player: its sound stops when the window unloads.
+    explicit MediaPlayer(ui::Form& window);
+    // A player of no window, traced under the owner's name.
     MediaPlayer(ui::Application& app, std::string owner);
     ~MediaPlayer();
     MediaPlayer(const MediaPlayer&) = delete;
@@ -47,6 +47,8 @@ public:
     // Why the current file cannot be played ("FILE: what is wrong"); empty when it can, or no file is set.
     const std::string& problem() const { return problem_; }
 
+    void formUnloaded() override { stop(); }
+
 private:
     double positionAt(std::int64_t ms) const;
     bool loops() const { return playCount_ != 1 && playCount_ >= 0; }
@@ -60,6 +62,7 @@ private:
 
     ui::Application& app_;
     std::string owner_;
+    ui::Form* window_ = nullptr;
     int channel_ = -1;
     std::string fileName_;
     std::string resolvedPath_;

@@ -52,7 +52,7 @@ BattleForm::BattleForm(Game& game)
       Timer3(*this, "Timer3", 1700, true),
       Timer4(*this, "Timer4", 5000, false),
       DefeatTimer(*this, "DefeatTimer", 1, false),
-      MediaPlayer1(game.app, "Form4"),
+      MediaPlayer1(*this),
       game_(game) {
     unitsPerPixel = 15;
     width = 4785;

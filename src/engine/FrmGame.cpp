@@ -53,7 +53,7 @@ FrmGame::FrmGame(Game& game)
       Laser2(*this, "Laser2", 296, 180, 0, 180, ui::rgb(255, 0, 0)),
       Laser3(*this, "Laser3", 148, 98, 148, 180, ui::rgb(255, 0, 0)),
       Laser4(*this, "Laser4", 296, 180, 148, 180, ui::rgb(255, 0, 0)),
-      MediaPlayer1(game.app, "FrmGame"),
+      MediaPlayer1(*this),
       Timer1(*this, "Timer1", 250, false),
       Timer2(*this, "Timer2", 250, false),
       Timer3(*this, "Timer3", 50, true),

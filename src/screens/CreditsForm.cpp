@@ -27,7 +27,7 @@ CreditsForm::CreditsForm(Game& game)
       Label6(*this, "Label6"),
       Label7(*this, "Label7"),
       Command1(*this, "Command1"),
-      MediaPlayer1(game.app, "Form3"),
+      MediaPlayer1(*this),
       game_(game) {
     caption = "Veyrune 2.5: The Credits";
     width = 341;

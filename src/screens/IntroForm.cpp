@@ -29,7 +29,7 @@ IntroForm::IntroForm(Game& game, double unlockDuration)
       Label1(*this, "Label1"),
       Command1(*this, "Command1"),
       Timer1(*this, "Timer1", 50, true),
-      MediaPlayer1(game.app, "Form1"),
+      MediaPlayer1(*this),
       unlockDuration_(unlockDuration),
       game_(game) {
     width = 295;

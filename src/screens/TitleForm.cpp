@@ -39,7 +39,7 @@ TitleForm::TitleForm(Game& game)
       Label8(*this, "Label8"),
       FocusMark(*this, "FocusMark"),
       Timer1(*this, "Timer1", 50, true),
-      MediaPlayer1(game.app, "Form2"),
+      MediaPlayer1(*this),
       game_(game) {
     width = 556;
     height = 398;

@@ -63,6 +63,7 @@ void Form::unload() {
         app_.formHidden(this);
     }
     for (Timer* timer : timers_) timer->formUnloaded();
+    for (UnloadListener* listener : unloadListeners_) listener->formUnloaded();
     if (window_) app_.platform().destroyWindow(window_);
     window_ = 0;
     focused_ = nullptr;
@@ -150,6 +151,10 @@ void Form::registerTimer(Timer* timer) { timers_.push_back(timer); }
 void Form::unregisterTimer(Timer* timer) {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
 }
+
+void Form::registerUnloadListener(UnloadListener* listener) { unloadListeners_.push_back(listener); }
+
+void Form::unregisterUnloadListener(UnloadListener* listener) { std::erase(unloadListeners_, listener); }
 
 Control* Form::findControl(const std::string& controlName) const {
     for (Control* control : controls_)

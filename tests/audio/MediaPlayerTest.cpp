@@ -163,6 +163,19 @@ TEST_F(MediaPlayerTest, TellsTheSoundOutputWhatToPlay) {
     EXPECT_EQ(soundLog(), expected);
 }
 
+// A window's music ends with the window: the title's piece does not play on under the game's.
+TEST_F(MediaPlayerTest, AWindowsPlayerFallsSilentWhenTheWindowUnloads) {
+    ui::Form window(app_, "Form2");
+    MediaPlayer player(window);
+    window.load();
+    player.setFileName(path("jingle.mid"));
+    soundLog().clear();
+    window.unload();
+    EXPECT_EQ(soundLog(), std::vector<std::string>{"stop 7"});
+    platform_.advanceTo(1000);
+    EXPECT_DOUBLE_EQ(player.currentPosition(), 0.0) << "a stopped player's position stands";
+}
+
 TEST_F(MediaPlayerTest, TracesEachPieceItStarts) {
     std::ostringstream trace;
     app_.trace().setSink(&trace, [this] { return platform_.nowMs(); });
