@@ -98,6 +98,7 @@ TEST_F(MidiSequencerTest, NotesSoundWhenTheirTimeComesAndLoopsStartOver) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<double> heard = onsets(render(c.file, c.loop, 0, 3.0));
+        EXPECT_EQ(onsets(render(c.file, c.loop, std::nan(""), 3.0)), heard) << "a start that is no number";
         ASSERT_EQ(heard.size(), c.expected.size());
         // One synthesizer block of 64 frames early at most, and the attack of the sample late.
         for (std::size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], c.expected[i] + 0.004, 0.006) << i;

@@ -13,8 +13,10 @@ namespace {
 // The synthesizer renders in blocks of this many frames and takes messages between blocks.
 constexpr int SynthBlockFrames = 64;
 
+// Frames from the start at a time in seconds; a time that is not a number counts as the start.
 std::int64_t framesAt(double seconds) {
-    return static_cast<std::int64_t>(std::llround(std::clamp(seconds, 0.0, 1e9) * SynthSampleRate));
+    if (!(seconds > 0)) return 0;
+    return static_cast<std::int64_t>(std::llround(std::min(seconds, 1e9) * SynthSampleRate));
 }
 
 constexpr int DrumChannel = 9;  // channel 10 of General MIDI
