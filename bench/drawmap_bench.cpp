@@ -112,7 +112,7 @@ void BM_DrawMapDecodingEveryPicture(benchmark::State& bench) {
             cell.setTag(std::string(1, s.wallRows.text(row)[static_cast<std::size_t>(column - 1)]));
         }
         room.frm.StartAnimation();
-        room.game.runWorldScript(EntryMode);
+        room.game.runWorldScript(ScriptMode::Entry);
     }
     bench.SetItemsProcessed(bench.iterations() * 121);
 }

@@ -53,17 +53,25 @@ function(vy_library name)
     target_compile_options(${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/src/base/ForbiddenPlatformCalls.h)
   endif()
 endfunction()
-# vy_test(NAME DIR dir DEPS target...): one GoogleTest executable of every .cpp under tests/<dir>.
+# vy_test(NAME DIR dir DEPS target... [RUN_ELSEWHERE pattern]): one GoogleTest executable of every
+# .cpp under tests/<dir>. Cases matching RUN_ELSEWHERE (a --gtest_filter pattern) are left out of
+# ctest's own list: a test of their own runs them where they can run.
 function(vy_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;RUN_ELSEWHERE" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
+  set_property(GLOBAL APPEND PROPERTY VY_TEST_SOURCES ${sources})
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VY_TEST_DIR="${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}"
+                                             VY_TESTS_ROOT="${PROJECT_SOURCE_DIR}/tests"
                                              VY_GAME_DIR="${VY_GAME_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(filter)
+  if(ARG_RUN_ELSEWHERE)
+    set(filter TEST_FILTER -${ARG_RUN_ELSEWHERE})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${filter} PROPERTIES TIMEOUT 300)
 endfunction()

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "audio/MidiFile.h"
 #include "base/FileError.h"
+#include "base/MidiFile.h"
 #include "musicgen/MidiFile.h"
 #include "musicgen/NotationParser.h"
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::vector<std::uint8_t> file = vy::music::encodeMidiFile(score);
-    const vy::audio::MidiSummary summary = vy::audio::summarizeMidi(file);  // throws: a file the game cannot read
+    const vy::MidiSummary summary = vy::summarizeMidi(file);  // throws: a file the game cannot read
     const double expected = vy::music::secondsAt(score, score.lengthTicks);
     if (std::abs(summary.durationSeconds - expected) > 1e-6 * std::max(1.0, expected)) std::abort();
     return 0;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/FileError.h"
-#include "game/EngineRig.h"
+#include "engine/EngineRig.h"
 #include "ui/VirtualKeys.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,8 +9,10 @@
 namespace vy::app {
 
 int virtualKeyNamed(const std::string& name) {
-    static const std::pair<const char*, int> named[] = {{"Left", 37},  {"Up", 38},    {"Right", 39}, {"Down", 40},
-                                                        {"Space", 32}, {"Enter", 13}, {"Ctrl", 17}};
+    static const std::pair<const char*, int> named[] = {
+        {"Left", 37},  {"Up", 38},   {"Right", 39},  {"Down", 40}, {"Space", 32},
+        {"Enter", 13}, {"Ctrl", 17}, {"Escape", 27}, {"Tab", 9},
+    };
     for (const auto& [text, code] : named) {
         if (name == text) return code;
     }
@@ -49,7 +51,8 @@ InputCommand parseLine(const std::vector<std::string>& words, const std::string&
     auto keyArgument = [&]() {
         int code = virtualKeyNamed(words[1]);
         if (code == 0) {
-            throw fault("unknown key \"" + words[1] + "\" (keys: Left Up Right Down Space Enter Ctrl A-Z 0-9)");
+            throw fault("unknown key \"" + words[1] +
+                        "\" (keys: Left Up Right Down Space Enter Ctrl Escape Tab A-Z 0-9)");
         }
         return code;
     };
@@ -77,31 +80,49 @@ InputCommand parseLine(const std::vector<std::string>& words, const std::string&
         if (dot == std::string::npos || dot == 0 || dot + 1 == command.target.size()) {
             throw fault("click takes FORM.CONTROL, not \"" + command.target + "\"");
         }
+    } else if (verb == "close") {
+        needArguments(0, 0);
+        command.kind = CommandKind::Close;
     } else {
-        throw fault("unknown command \"" + verb + "\" (commands: key, down, up, now, wait, click)");
+        throw fault("unknown command \"" + verb + "\" (commands: key, down, up, now, wait, click, close)");
     }
     return command;
 }
 
 }  // namespace
 
-std::vector<InputCommand> parseInputScript(const std::string& text, const std::string& fileName) {
-    std::vector<InputCommand> commands;
+std::string trimmedOfBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+void forEachScriptLine(const std::string& text, const std::function<void(int, const std::string&)>& take) {
     std::istringstream in(text);
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto words = wordsOf(line);
-        if (words.empty()) continue;
-        InputCommand command = parseLine(words, fileName, lineNumber);
-        command.text = line.substr(line.find_first_not_of(" \t"));
-        while (!command.text.empty() && (command.text.back() == ' ' || command.text.back() == '\t')) {
-            command.text.pop_back();
-        }
-        commands.push_back(std::move(command));
+        const std::string body = trimmedOfBlanks(line);
+        if (!body.empty()) take(lineNumber, body);
     }
+}
+
+InputCommand parseInputLine(const std::string& line, const std::string& fileName, int lineNumber) {
+    auto words = wordsOf(line);
+    if (words.empty()) throw FileError(fileName, lineNumber, "the line holds no command");
+    InputCommand command = parseLine(words, fileName, lineNumber);
+    command.text = trimmedOfBlanks(line);
+    return command;
+}
+
+std::vector<InputCommand> parseInputScript(const std::string& text, const std::string& fileName) {
+    std::vector<InputCommand> commands;
+    forEachScriptLine(text, [&](int lineNumber, const std::string& line) {
+        commands.push_back(parseInputLine(line, fileName, lineNumber));
+    });
     return commands;
 }
 

@@ -18,7 +18,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << usage();
+        std::cout << helpText();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << versionText();
         return 0;
     }
     return runProgram(*options, argc > 0 ? argv[0] : "veyrune");

@@ -6,8 +6,14 @@
 //   - "now" comes as soon as it is reached, even inside a timed wait; "wait MS" lets MS pass.
 //   - If time passes 10 minutes without reaching the next command, the run has stalled.
 // When the script is used up, a headless run is told so (ScriptEnded); a desktop replay plays on.
+// A source may make the script as the game goes: it is asked for the next commands when the last
+// ones have been delivered and the next is due, never inside a timed wait, so what it decides it
+// decides on the game as it stands. While it plays on a desktop, a key that the player presses
+// ends it (that key is swallowed, and keys the script holds down are let go).
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -31,8 +37,19 @@ public:
 
     ScriptedInput(platform::Platform& inner, std::vector<InputCommand> commands, AtScriptEnd atEnd);
 
+    // The next commands, or none when the source has no more.
+    using Source = std::function<std::vector<InputCommand>()>;
+    void setSource(Source source) { source_ = std::move(source); }
+    // Called once when the player's own key has ended the script.
+    void onPlayerTookOver(std::function<void()> handler) { playerTookOver_ = std::move(handler); }
+    // On a real clock a command is handled a little after it was due (the loop wakes late, a frame
+    // is drawn); with this, a command that comes at most LatenessMs late counts as given when it was
+    // due, so that a schedule of keys keeps its beat against the game's timers instead of drifting.
+    void keepTheBeat() { keepBeat_ = true; }
+    static constexpr std::int64_t LatenessMs = 20;
+
     // Every command has been delivered and the last wait has passed.
-    bool finished() { return cursor_ >= commands_.size() && pending_.empty() && nowMs() >= notBefore_; }
+    bool finished() { return !source_ && cursor_ >= commands_.size() && pending_.empty() && nowMs() >= notBefore_; }
 
     std::int64_t nowMs() override { return inner_.nowMs(); }
     std::optional<platform::Event> waitEvent(std::int64_t deadlineMs, platform::WaitContext context) override;
@@ -59,6 +76,8 @@ private:
     void passWaits();
     std::int64_t earliestOfNext(platform::WaitContext context);
     void expand(const InputCommand& command);
+    bool askSource(std::int64_t deadlineMs, platform::WaitContext context, std::optional<platform::Event>& event);
+    std::optional<platform::Event> fromPlayer(std::optional<platform::Event> event);
 
     platform::Platform& inner_;
     std::vector<InputCommand> commands_;
@@ -69,6 +88,10 @@ private:
     std::int64_t lastDelivery_ = -PaceMs;
     std::int64_t notBefore_ = 0;
     std::int64_t progressAt_ = 0;
+    Source source_;
+    std::function<void()> playerTookOver_;
+    std::set<int> held_;  // keys pressed by "down" and not yet let go
+    bool keepBeat_ = false;
 };
 
 }  // namespace vy::app

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/SoundFile.h"
+#include "base/FileError.h"
 #include "ui/Application.h"
 
 namespace vy::audio {
@@ -17,12 +18,28 @@ std::string withoutFolder(const std::string& path) {
 
 }  // namespace
 
+MediaPlayer::MediaPlayer(ui::Form& window) : MediaPlayer(window.app(), window.name()) {
+    window_ = &window;
+    window.registerUnloadListener(this);
+}
+
 MediaPlayer::MediaPlayer(ui::Application& app, std::string owner)
     : app_(app), owner_(std::move(owner)), channel_(app.platform().sound().openChannel()) {}
 
-MediaPlayer::~MediaPlayer() { app_.platform().sound().closeChannel(channel_); }
+MediaPlayer::~MediaPlayer() {
+    if (window_ != nullptr) window_->unregisterUnloadListener(this);
+    app_.platform().sound().closeChannel(channel_);
+}
 
-void MediaPlayer::setFileName(const std::string& path) {
+void MediaPlayer::setFileName(const std::string& path) { open(path, {}); }
+
+void MediaPlayer::setFileName(const std::string& path, const std::string& namedByFile, int namedByLine) {
+    open(path, {namedByFile, namedByLine, true});
+}
+
+void MediaPlayer::setFileNameQuietly(const std::string& path) { open(path, {{}, 0, false}); }
+
+void MediaPlayer::open(const std::string& path, const NamedBy& namedBy) {
     fileName_ = path;
     if (path.empty()) {
         resolvedPath_.clear();
@@ -48,8 +65,19 @@ void MediaPlayer::setFileName(const std::string& path) {
                        {{"file", withoutFolder(path)}, {"count", std::int64_t{playCount_}}, {"player", owner_}});
     if (playable_) {
         startSound(0);
+        return;
+    }
+    app_.platform().sound().stop(channel_);
+    if (!namedBy.tell) return;
+    if (sound.missing && !namedBy.file.empty()) {
+        const std::size_t slash = sound.path.find_last_of("/\\");
+        const std::string folder = slash == std::string::npos ? std::string(".") : sound.path.substr(0, slash + 1);
+        app_.faults().tell(
+            FileError(namedBy.file, namedBy.line,
+                      "the music \"" + withoutFolder(path) + "\" is not in " + folder + "; it stays silent"),
+            ui::FaultLevel::Warning);
     } else {
-        app_.platform().sound().stop(channel_);
+        app_.faults().tell(FileError(sound.path, 0, sound.reason + "; it stays silent"), ui::FaultLevel::Warning);
     }
 }
 

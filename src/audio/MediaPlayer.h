@@ -7,15 +7,15 @@
 #include <string>
 
 #include "platform/Platform.h"
-
-namespace vy::ui {
-class Application;
-}
+#include "ui/Form.h"
 
 namespace vy::audio {
 
-class MediaPlayer {
+class MediaPlayer : public ui::UnloadListener {
 public:
+    // A window's player: its sound stops when the window unloads.
+    explicit MediaPlayer(ui::Form& window);
+    // A player of no window, traced under the owner's name.
     MediaPlayer(ui::Application& app, std::string owner);
     ~MediaPlayer();
     MediaPlayer(const MediaPlayer&) = delete;
@@ -23,7 +23,12 @@ public:
 
     // Starts the file at once from its start (the name is looked up without regard to case) and
     // traces {"event":"music","file":NAME,"count":N,"player":OWNER}. An empty name stops playback.
+    // A file that cannot be played stays silent after a warning (told once): a missing file is
+    // blamed on the data file and line that named it when they are given, else on the file itself.
     void setFileName(const std::string& path);
+    void setFileName(const std::string& path, const std::string& namedByFile, int namedByLine);
+    // The same without a warning, for media that may well not be there.
+    void setFileNameQuietly(const std::string& path);
     // The path exactly as last set.
     const std::string& fileName() const { return fileName_; }
     // 1: plays once; 0: repeats without end. Takes effect for the piece playing now as well.
@@ -42,13 +47,22 @@ public:
     // Why the current file cannot be played ("FILE: what is wrong"); empty when it can, or no file is set.
     const std::string& problem() const { return problem_; }
 
+    void formUnloaded() override { stop(); }
+
 private:
     double positionAt(std::int64_t ms) const;
     bool loops() const { return playCount_ != 1 && playCount_ >= 0; }
     void startSound(double fromSeconds);
+    struct NamedBy {
+        std::string file;
+        int line = 0;
+        bool tell = true;
+    };
+    void open(const std::string& path, const NamedBy& namedBy);
 
     ui::Application& app_;
     std::string owner_;
+    ui::Form* window_ = nullptr;
     int channel_ = -1;
     std::string fileName_;
     std::string resolvedPath_;

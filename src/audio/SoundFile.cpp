@@ -6,10 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "audio/MidiFile.h"
 #include "audio/WaveFile.h"
 #include "base/CaseInsensitivePath.h"
 #include "base/FileError.h"
+#include "base/MidiFile.h"
 
 namespace vy::audio {
 
@@ -50,6 +50,7 @@ SoundFile inspectSoundFile(const std::string& path) {
     sound.path = resolveCaseInsensitive(path);
     try {
         const std::vector<std::uint8_t> bytes = readWholeFile(sound.path);
+        if (bytes.empty()) throw FileError(sound.path, 0, "the sound file is empty");
         if (startsWith(bytes, 0, "MThd")) {
             sound.kind = platform::SoundKind::Midi;
             sound.durationSeconds = summarizeMidi(bytes).durationSeconds;
@@ -62,9 +63,13 @@ SoundFile inspectSoundFile(const std::string& path) {
         if (!(sound.durationSeconds > 0)) throw FileError(sound.path, 0, "the piece lasts no time at all");
     } catch (const FileError& error) {
         sound.problem = error.what();
+        sound.reason = error.problem();
     } catch (const std::runtime_error& error) {  // MidiFormatError, WaveFormatError
         sound.problem = FileError(sound.path, 0, error.what()).what();
+        sound.reason = error.what();
     }
+    std::error_code error;
+    sound.missing = !sound.playable() && !std::filesystem::is_regular_file(sound.path, error);  // or a folder
     if (!sound.playable()) sound.durationSeconds = 0;
     return sound;
 }

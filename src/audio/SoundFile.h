@@ -11,7 +11,9 @@ struct SoundFile {
     std::string path;  // the file on disk, its name's case resolved
     platform::SoundKind kind = platform::SoundKind::Midi;
     double durationSeconds = 0;
-    std::string problem;  // empty when the file can be played
+    std::string problem;   // empty when the file can be played; else "FILE: what is wrong"
+    std::string reason;    // what is wrong, without the file
+    bool missing = false;  // there is no such file (or the name is a folder's)
 
     bool playable() const { return problem.empty(); }
 };

@@ -52,7 +52,7 @@ BattleForm::BattleForm(Game& game)
       Timer3(*this, "Timer3", 1700, true),
       Timer4(*this, "Timer4", 5000, false),
       DefeatTimer(*this, "DefeatTimer", 1, false),
-      MediaPlayer1(game.app, "Form4"),
+      MediaPlayer1(*this),
       game_(game) {
     unitsPerPixel = 15;
     width = 4785;
@@ -117,7 +117,7 @@ void BattleForm::onLoad() {
     BossSpeedX = 250;
     BossSpeedY = 250;
     Enraged = Off;
-    Defeated = false;
+    defeated = false;
 }
 
 bool BattleForm::Overlap(const ui::Control& control1, const ui::Control& control2) const {
@@ -126,15 +126,15 @@ bool BattleForm::Overlap(const ui::Control& control1, const ui::Control& control
            overlapsAlong(control1.left(), control1.width(), control2.left(), control2.width());
 }
 
-void BattleForm::onKeyDown(int KeyCode, int /*Shift*/) {
-    if (Timer4.enabled() || Defeated) return;  // the "GAME!" banner, or the hero is dead
-    if (KeyCode == ui::vk::Right) {
+void BattleForm::onKeyDown(int keyCode, int /*shift*/) {
+    if (Timer4.enabled() || defeated) return;  // the "GAME!" banner, or the hero is dead
+    if (keyCode == ui::vk::Right) {
         if (Shape1.left() >= width) return;
         Shape1.setLeft(Shape1.left() + HeroStep);
-    } else if (KeyCode == ui::vk::Left) {
+    } else if (keyCode == ui::vk::Left) {
         if (Shape1.left() <= 0) return;
         Shape1.setLeft(Shape1.left() - HeroStep);
-    } else if (KeyCode == ui::vk::Space) {
+    } else if (keyCode == ui::vk::Space) {
         Image2.setVisible(true);
         Image2.move(Shape1.left() + Shape1.width() / 2 - Image2.width() / 2, Shape1.top() - Image2.height());
         return;
@@ -145,13 +145,13 @@ void BattleForm::onKeyDown(int KeyCode, int /*Shift*/) {
     if (BossHP >= ShotPhase) Image2.setVisible(false);
 }
 
-void BattleForm::onKeyUp(int KeyCode, int /*Shift*/) {
-    if (KeyCode == ui::vk::Space && BossHP >= ShotPhase) Image2.setVisible(false);
+void BattleForm::onKeyUp(int keyCode, int /*shift*/) {
+    if (keyCode == ui::vk::Space && BossHP >= ShotPhase) Image2.setVisible(false);
 }
 
 void BattleForm::gameTick() {
     // Once the hero is dead the sorcerer and the missiles go on moving, but nothing hits any more.
-    const bool fighting = !Defeated;
+    const bool fighting = !defeated;
 
     Label1.setCaption(std::to_string(BossHP) + "/1000");
     Label2.setCaption(std::to_string(HeroHP) + "/20");
@@ -169,7 +169,7 @@ void BattleForm::gameTick() {
     }
 
     if (fighting && HeroHP < 1) {
-        Defeated = true;
+        defeated = true;
         DefeatTimer.setEnabled(true);
         return;
     }

@@ -44,14 +44,14 @@ public:
     std::int16_t BossSpeedX = 250;
     std::int16_t BossSpeedY = 250;
     std::int16_t Enraged = Off;  // -1 once BossHP has fallen below 400
-    bool Defeated = false;       // the defeat sequence has been started; it runs once
+    bool defeated = false;       // the defeat sequence has been started; it runs once
 
     // Whether two visible controls overlap; edges that are exactly level never touch.
     bool Overlap(const ui::Control& control1, const ui::Control& control2) const;
 
     void onLoad() override;
-    void onKeyDown(int KeyCode, int Shift) override;
-    void onKeyUp(int KeyCode, int Shift) override;
+    void onKeyDown(int keyCode, int shift) override;
+    void onKeyUp(int keyCode, int shift) override;
 
 private:
     void gameTick();

@@ -145,9 +145,14 @@ SaveRead readSaveFile(const std::string& path) {
     DataReader reader(path);  // a missing file: "cannot open the file"
     SaveRead result;
     auto first = reader.nextLine();
-    if (!first) throw FileError(reader.path(), 0, "the file is empty");
+    if (!first) throw FileError(reader.path(), 1, "the file is empty");
     if (*first != FirstLine) {
+        const std::string whole = FirstLine;
+        if (reader.atEnd() && !first->empty() && whole.compare(0, first->size(), *first) == 0) {
+            throw FileError(reader.path(), 1, "the file ends inside its first line \"" + *first + "\"");
+        }
         result.outcome = SaveReadOutcome::Incompatible;
+        result.firstLine = *first;
         return result;
     }
     SaveData& data = result.data;

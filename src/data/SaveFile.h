@@ -35,12 +35,13 @@ void writeSaveFile(const std::string& path, const SaveData& data, RenameStep ren
 enum class SaveReadOutcome { Loaded, Incompatible };
 struct SaveRead {
     SaveReadOutcome outcome = SaveReadOutcome::Loaded;
-    SaveData data;  // every list item as text
+    std::string firstLine;  // as read, for an incompatible file
+    SaveData data;          // every list item as text
 };
-// Reads a save file. A first line other than "Compatible" gives Incompatible. A missing, unreadable
-// or empty file, a place that is not a number or not in the world (room 1 or more, cell 1 to 121),
-// or a file that ends before its last "XXXXX", throws FileError saying what is wrong. Flags written
-// as " 0 " and as "0" read alike.
+// Reads a save file. A first line other than "Compatible" gives Incompatible, unless the file ends
+// inside it ("Compat"), which is a save cut short. A missing, unreadable or empty file, a place that is not a number or
+// not in the world (room 1 or more, cell 1 to 121), or a file that ends before its last "XXXXX", throws FileError
+// saying what is wrong. Flags written as " 0 " and as "0" read alike.
 SaveRead readSaveFile(const std::string& path);
 
 }  // namespace vy::data

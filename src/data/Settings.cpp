@@ -86,13 +86,13 @@ void writeDefaults(const std::string& path, std::ostream& reports) {
     std::ofstream out;
     if (!error) out.open(path, std::ios::binary);
     if (error || !out) {
-        reports << path << ": cannot write the default settings" << (error ? ": " + error.message() : std::string())
-                << "; using the defaults\n";
+        reports << path << ": warning: cannot write the default settings"
+                << (error ? ": " + error.message() : std::string()) << "; using the defaults\n";
         return;
     }
     out << DefaultFile;
     out.close();
-    if (!out) reports << path << ": cannot write the default settings; using the defaults\n";
+    if (!out) reports << path << ": warning: cannot write the default settings; using the defaults\n";
 }
 }  // namespace
 
@@ -109,14 +109,14 @@ Settings loadSettings(const std::string& path, std::ostream& reports) {
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        reports << path << ": cannot read the settings; using the defaults\n";
+        reports << path << ": warning: cannot read the settings; using the defaults\n";
         return settings;
     }
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string content = trimmed(line);
         if (content.empty() || content.front() == '#') continue;
-        auto where = [&] { return path + ":" + std::to_string(number) + ": "; };
+        auto where = [&] { return path + ":" + std::to_string(number) + ": warning: "; };
         std::size_t equals = content.find('=');
         if (equals == std::string::npos) {
             reports << where() << "expected \"key = value\", found \"" << content << "\"\n";
@@ -179,7 +179,10 @@ void updateSetting(const std::string& path, const std::string& key, const std::s
         const std::size_t equals = content.find('=');
         if (!found && !content.empty() && content.front() != '#' && equals != std::string::npos &&
             trimmed(content.substr(0, equals)) == key) {
-            line = key + " = " + value + "\n";
+            line = key;
+            line += " = ";
+            line += value;
+            line += "\n";
             found = true;
         }
         updated += line;
@@ -197,14 +200,14 @@ void updateSetting(const std::string& path, const std::string& key, const std::s
         out << updated;
         out.close();
         if (!out) {
-            reports << path << ": cannot write the setting " << key << "\n";
+            reports << path << ": warning: cannot write the setting " << key << "\n";
             fs::remove(temporary, error);
             return;
         }
     }
     fs::rename(temporary, path, error);
     if (error) {
-        reports << path << ": cannot write the setting " << key << ": " << error.message() << "\n";
+        reports << path << ": warning: cannot write the setting " << key << ": " << error.message() << "\n";
         fs::remove(temporary, error);
     }
 }

@@ -31,7 +31,7 @@ std::string picturesFolderOfUserDirs(const std::string& file, const std::string&
         const std::size_t end = line.find('"', key.size());
         if (end == std::string::npos) return {};
         std::string value = line.substr(key.size(), end - key.size());
-        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (value.rfind("$HOME", 0) == 0) value.replace(0, 5, home);
         if (value.empty() || value[0] != '/' || value == home || value == home + "/") return {};
         return value;
     }

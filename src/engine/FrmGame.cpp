@@ -6,7 +6,7 @@
 #include "base/FileError.h"
 #include "data/TextOps.h"
 #include "data/WorldFiles.h"
-#include "state/StoryFlags.h"
+#include "engine/QuitQuestion.h"
 #include "ui/Application.h"
 #include "ui/MessageBox.h"
 #include "ui/VirtualKeys.h"
@@ -48,11 +48,12 @@ FrmGame::FrmGame(Game& game)
       imgHero(*this, "imgHero"),
       imgHero2(*this, "imgHero2"),
       Shape1(*this, "Shape1"),
+      FlashDim(*this, "FlashDim"),
       Laser1(*this, "Laser1", 296, 48, 96, 48, ui::rgb(255, 0, 0)),
       Laser2(*this, "Laser2", 296, 180, 0, 180, ui::rgb(255, 0, 0)),
       Laser3(*this, "Laser3", 148, 98, 148, 180, ui::rgb(255, 0, 0)),
       Laser4(*this, "Laser4", 296, 180, 148, 180, ui::rgb(255, 0, 0)),
-      MediaPlayer1(game.app, "FrmGame"),
+      MediaPlayer1(*this),
       Timer1(*this, "Timer1", 250, false),
       Timer2(*this, "Timer2", 250, false),
       Timer3(*this, "Timer3", 50, true),
@@ -84,6 +85,10 @@ FrmGame::FrmGame(Game& game)
     Shape1.setDrawMode(ui::DrawMode::Invert);
     Shape1.move(0, 0, ViewSize, ViewSize);
     Shape1.setVisible(false);
+    FlashDim.setFilled(true);
+    FlashDim.setDrawMode(ui::DrawMode::Dim);
+    FlashDim.move(0, 0, ViewSize, ViewSize);
+    FlashDim.setVisible(false);
 
     for (ui::Line* laser : {&Laser1, &Laser2, &Laser3, &Laser4}) {
         laser->thickness = 2;
@@ -97,7 +102,8 @@ FrmGame::FrmGame(Game& game)
     Timer3.onTick = [this] { view_.flashTick(); };
     // While the screen does not flash and the shade is as it should be, a tick would change nothing.
     Timer3.isIdle = [this] {
-        return state().screenFlashing != On && Shape1.visible() == (Shape1.drawMode() == ui::DrawMode::Blackness);
+        return state().screenFlashing != On && Shape1.visible() == (Shape1.drawMode() == ui::DrawMode::Blackness) &&
+               !FlashDim.visible();
     };
 }
 
@@ -142,27 +148,31 @@ void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const st
     StopAnimation();
 
     files_.bgx = resolveCaseInsensitive(dataFile(bgx));
-    data::readRows(files_.bgx, s.tileRows);
+    data::readRows(files_.bgx, s.tileRows, &files_.tileRowLines);
     s.worldName = upper(data::FileTitle(dataFile(bgx), false));
     app().trace().event("world", {{"name", s.worldName}});
 
     files_.bbi = resolveCaseInsensitive(dataFile(bbi));
-    data::readRows(files_.bbi, s.wallRows);
+    data::readRows(files_.bbi, s.wallRows, &files_.wallRowLines);
+    // Every room is checked now, not only when the hero reaches it.
+    const data::WorldSize size = data::checkWorldRooms({files_.bgx, s.tileRows, files_.tileRowLines},
+                                                       {files_.bbi, s.wallRows, files_.wallRowLines});
 
     StopAnimation();
     files_.anm = resolveCaseInsensitive(dataFile(anm));
-    data::readRows(files_.anm, s.animList);
+    data::readRows(files_.anm, s.animList, &files_.animationLines);
     StartAnimation();
 
     std::string entryPath = resolveCaseInsensitive(dataFile(exi));
     if (exi != "VyOverWorld.exi") {
         data::EntryFile entry = data::readEntryFile(entryPath);
-        if (entry.startCell < 1 || entry.startCell > Cells) {
-            throw FileError(
-                entryPath, 0,
-                "the start cell " + std::to_string(entry.startCell) + " is not a cell of the view (1 to 121)");
+        if (entry.mapPosX > size.columns || entry.mapPosY > size.rows) {
+            throw FileError(entryPath, entry.roomLine,
+                            "the start room (" + std::to_string(entry.mapPosX) + ", " + std::to_string(entry.mapPosY) +
+                                ") is not a room of the world: " + data::FileTitle(files_.bgx, true) + " is " +
+                                std::to_string(size.columns) + " by " + std::to_string(size.rows) + " rooms");
         }
-        MediaPlayer1.setFileName(musicPath() + entry.music);
+        MediaPlayer1.setFileName(musicPath() + entry.music, entryPath, entry.musicLine);
         s.index = static_cast<std::int16_t>(entry.startCell);
         PlaceHero(s.index);
         s.mapPosX = static_cast<std::int16_t>(entry.mapPosX);
@@ -177,19 +187,21 @@ void FrmGame::LoadWorld(const std::string& bgx, const std::string& bbi, const st
     }
 
     files_.bid = resolveCaseInsensitive(dataFile(bid));
-    data::readPictureNames(files_.bid, s.pictureNames);
+    data::readPictureNames(files_.bid, s.pictureNames, &files_.pictureLines);
+    data::checkTileCodes({files_.bgx, s.tileRows, files_.tileRowLines}, size, files_.bid, s.pictureNames.count());
 
     // An animation entry that names a picture the world does not list would make every pass start
     // over for ever; it is a fault of the world's files.
     for (int k = 1; k <= s.animList.count(); ++k) {
         const std::string entry = s.animList.text(k);
+        const int line = LoadedWorldFiles::lineOf(files_.animationLines, k);
         if (entry.size() < 2) {
-            throw FileError(files_.anm, k, "the animation entry \"" + entry + "\" needs two picture codes");
+            throw FileError(files_.anm, line, "the animation entry \"" + entry + "\" needs two picture codes");
         }
         for (int side = 1; side <= 2; ++side) {
             int picture = TileCodeValue(character(entry, side));
             if (picture < 1 || picture > s.pictureNames.count()) {
-                throw FileError(files_.anm, k,
+                throw FileError(files_.anm, line,
                                 "the animation entry \"" + entry + "\" names picture " + std::to_string(picture) +
                                     ", but " + data::FileTitle(files_.bid, true) + " lists " +
                                     std::to_string(s.pictureNames.count()) + " pictures");
@@ -203,10 +215,28 @@ void FrmGame::LoadWorldTables(const std::string& gab, const std::string& gai, co
     files_.gab = resolveCaseInsensitive(dataFile(gab));
     data::readRows(files_.gab, s.messageTexts);
     files_.gai = resolveCaseInsensitive(dataFile(gai));
-    data::readRows(files_.gai, s.messagePoints);
-    for (int k = 1; k <= s.messagePoints.count(); ++k) data::checkMessagePoint(files_.gai, k, s.messagePoints.text(k));
+    data::readMessagePoints(files_.gai, s.messagePoints, &files_.messagePointLines);
     files_.aid = resolveCaseInsensitive(dataFile(aid));
-    data::readRows(files_.aid, s.portraits);
+    data::readRows(files_.aid, s.portraits, &files_.portraitLines);
+
+    // Every point has its text and its portrait; one that has not would stay silent when stepped on.
+    for (int k = 1; k <= s.messagePoints.count(); ++k) {
+        const std::string code = s.messagePoints.text(k);
+        const int line = LoadedWorldFiles::lineOf(files_.messagePointLines, k);
+        if (!s.messageTexts.has(k)) {
+            throw FileError(files_.gai, line,
+                            "message point " + std::to_string(k) +
+                                " has no text: " + data::FileTitle(files_.gab, true) + " holds " +
+                                std::to_string(s.messageTexts.count()) + " texts");
+        }
+        const int portrait = TileCodeValue(character(code, 4));
+        if (!s.portraits.has(portrait)) {
+            throw FileError(files_.gai, line,
+                            "message point " + std::to_string(k) + " names portrait " + std::to_string(portrait) +
+                                ", but " + data::FileTitle(files_.aid, true) + " lists " +
+                                std::to_string(s.portraits.count()));
+        }
+    }
 }
 
 void FrmGame::ClearList(List& list) {
@@ -308,7 +338,7 @@ void FrmGame::onKeyDown(int keyCode, int shift) {
     else
         hotKey(keyCode);
 
-    if (!unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(StepMode);
+    if (!unloaded && s.movementAllowed == On && game_.runWorldScript) game_.runWorldScript(ScriptMode::Step);
     if (game_.afterKey) game_.afterKey(keyCode);
 }
 
@@ -330,12 +360,9 @@ void FrmGame::hotKey(int keyCode) {
         case ui::vk::Enter:
             DrawMap();
             break;
-        case 'L': {
-            const std::string world = upper(s.worldName);
-            if (debug || (s.flags2.item(story::flags2::CarriesLens) == 1 && world != "VYLOST1" && world != "VYLOST2"))
-                toggleLens();
+        case 'L':
+            if (debug || (game_.lensAllowed && game_.lensAllowed())) toggleLens();
             break;
-        }
         case 'G':
             if (!debug) break;
             s.ghostMode = toggled(s.ghostMode);
@@ -356,6 +383,9 @@ void FrmGame::hotKey(int keyCode) {
             break;
         case 'Q':
             if (debug) coordinatesBox();
+            break;
+        case ui::vk::Escape:
+            closeGame(game_);
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/MediaPlayer.h"
+#include "data/WorldFiles.h"
 #include "engine/CutScenePlayer.h"
 #include "engine/Direction.h"
 #include "engine/Game.h"
@@ -23,6 +24,12 @@ namespace vy {
 // The data files of the loaded world, as found in the data folder (for fault reports).
 struct LoadedWorldFiles {
     std::string bgx, bbi, anm, bid, gab, gai, aid;
+    // The line of each item of the world's lists in its file, for faults found after loading.
+    data::FieldLines tileRowLines, wallRowLines, animationLines, pictureLines, messagePointLines, portraitLines;
+
+    static int lineOf(const data::FieldLines& lines, int item) {
+        return item >= 1 && item <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(item - 1)] : 0;
+    }
 };
 
 class FrmGame : public ui::Form {
@@ -42,6 +49,7 @@ public:
     ui::Shape imgHero;       // the hero marker: white border, solid fill, 33 x 33
     ui::ImageCell imgHero2;  // hidden scratch picture holder for scripts that move pictures
     ui::Shape Shape1;        // over the whole view: inverting (flashes) or blackness (blacked out)
+    ui::Shape FlashDim;      // over the whole view: the dim pulse that stands for flashes when they are reduced
     ui::Line Laser1;
     ui::Line Laser2;
     ui::Line Laser3;
@@ -62,17 +70,13 @@ public:
     bool WillGoOffTheMap(Direction direction) const { return movement_.willGoOffTheMap(direction); }
     void PutInPlace(Direction direction) { movement_.putInPlace(direction); }
     // --- Tile changes and message points. ---
-    void ChangePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo, WallChange wall) {
-        view_.changePicture(xRoom, yRoom, xTile, yTile, changeTo, wall);
-    }
-    // The game's own spelling: wall "YES", "NO" or empty to keep it.
     void ChangePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo,
-                       const std::string& wall = {}) {
-        view_.changePicture(xRoom, yRoom, xTile, yTile, changeTo, wallChangeNamed(wall));
+                       WallChange wall = WallChange::Keep) {
+        view_.changePicture(xRoom, yRoom, xTile, yTile, changeTo, wall);
     }
     void ChangePicture(const TileChange& change) {
         view_.changePicture(change.xRoom, change.yRoom, change.xTile, change.yTile, std::string(change.pictureCode()),
-                            change.wallChange());
+                            change.wall);
     }
     void CheckCharacter(int mapIndex) { view_.checkCharacter(mapIndex); }
     bool AtPosition(int x, int y, int cell) const;

@@ -19,8 +19,8 @@ namespace vy {
 class FrmGame;
 
 // Which half of a world script runs: the entry half after every redraw, the step half after every
-// key. The values are the game's own numbers for them, which the scripts' functions take.
-enum ScriptMode : int { EntryMode = -1, StepMode = 0 };
+// key.
+enum class ScriptMode { Entry, Step };
 
 struct Game {
     Game(ui::Application& application, GameState& gameState) : app(application), state(gameState) {}
@@ -55,8 +55,16 @@ struct Game {
     std::function<void(int keyCode)> afterKey;
     // What the story adds once a saved game has been loaded and drawn.
     std::function<void()> afterLoad;
+    // Whether the L key may turn the Lens of Truth on or off now (debug mode always may).
+    std::function<bool()> lensAllowed;
     // The piece that plays when the game asks for a piece (a full path); the story may swap it.
     std::function<std::string(const std::string& path)> musicFor;
+
+    // The player's setting: flashes of the whole view become a dim pulse of at most 3 changes a second.
+    bool reduceFlashing = false;
+
+    // The quit question is open (a second close request while it is does nothing).
+    bool askingToQuit = false;
 
     // A hand-over between windows: load the next, unload the current, show the next (modeless).
     void handOver(ui::Form& current, ui::Form& next) {

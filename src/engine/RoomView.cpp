@@ -1,7 +1,9 @@
 #include "engine/RoomView.h"
 
+#include <filesystem>
 #include <utility>
 
+#include "base/CaseInsensitivePath.h"
 #include "base/FileError.h"
 #include "data/TextOps.h"
 #include "data/WorldFiles.h"
@@ -15,6 +17,11 @@ using data::TileCodeValue;
 namespace {
 
 constexpr int Cells = 121;
+
+bool pictureFileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(resolveCaseInsensitive(path), error);
+}
 
 std::string character(const std::string& text, int position) {
     return position >= 1 && position <= static_cast<int>(text.size())
@@ -43,13 +50,15 @@ void RoomView::checkRoomDrawable() const {
     for (int r = y * 11 - 10; r <= y * 11; ++r) {
         for (auto [rows, path] : {std::pair{&s.tileRows, &files.bgx}, std::pair{&s.wallRows, &files.bbi}}) {
             if (!rows->has(r)) {
-                throw FileError(*path, 0,
+                const data::FieldLines& lines = rows == &s.tileRows ? files.tileRowLines : files.wallRowLines;
+                throw FileError(*path, lines.empty() ? 1 : lines.back(),
                                 "the file has " + std::to_string(rows->count()) + " rows, but " + room + " needs " +
                                     std::to_string(y * 11));
             }
             int length = static_cast<int>(rows->text(r).size());
             if (length < x * 11) {
-                throw FileError(*path, r,
+                const data::FieldLines& lines = rows == &s.tileRows ? files.tileRowLines : files.wallRowLines;
+                throw FileError(*path, LoadedWorldFiles::lineOf(lines, r),
                                 "the row has " + std::to_string(length) + " tiles, but " + room + " needs " +
                                     std::to_string(x * 11));
             }
@@ -80,14 +89,14 @@ void RoomView::draw() {
             const int p = TileCodeValue(code);
             if (p != 0) {
                 if (p < 0 || p > s.pictureNames.count()) {
-                    throw FileError(w.loadedFiles().bgx, row,
+                    throw FileError(w.loadedFiles().bgx, LoadedWorldFiles::lineOf(w.loadedFiles().tileRowLines, row),
                                     "the tile \"" + code + "\" in column " + std::to_string(j + o) + " names picture " +
                                         std::to_string(p) + ", but " + data::FileTitle(w.loadedFiles().bid, true) +
                                         " lists " + std::to_string(s.pictureNames.count()) + " pictures");
                 }
                 cell.setVisible(true);
                 std::string path = w.graphicsPath() + s.pictureNames.text(p);
-                cell.setPicture(app.pictures().load(path));
+                cell.setPicture(worldPicture(p));
                 if (s.lensOfTruth == On) cell.setBorder(c.size() == 1 && c[0] >= '1' && c[0] <= '9');
                 s.cellPictures.replaceItem(n, path);
             } else {
@@ -100,7 +109,21 @@ void RoomView::draw() {
     if (s.ghostMode == On) {
         for (int n = 1; n <= Cells; ++n) w.Map(n).setTag("0");
     }
-    if (!w.noEntryScript && w.game().runWorldScript) w.game().runWorldScript(EntryMode);
+    if (!w.noEntryScript && w.game().runWorldScript) w.game().runWorldScript(ScriptMode::Entry);
+}
+
+ui::PictureHandle RoomView::worldPicture(int n) {
+    const GameState& s = window_.state();
+    const std::string path = window_.graphicsPath() + s.pictureNames.text(n);
+    try {
+        return window_.app().pictures().load(path);
+    } catch (const FileError&) {
+        if (pictureFileExists(path)) throw;  // there, but damaged: the picture's own fault
+        const LoadedWorldFiles& files = window_.loadedFiles();
+        throw FileError(
+            files.bid, LoadedWorldFiles::lineOf(files.pictureLines, n),
+            "picture " + std::to_string(n) + " \"" + s.pictureNames.text(n) + "\" is not in " + window_.graphicsPath());
+    }
 }
 
 void RoomView::changePicture(int xRoom, int yRoom, int xTile, int yTile, const std::string& changeTo, WallChange wall) {
@@ -134,17 +157,27 @@ void RoomView::checkCharacter(int mapIndex) {
                            TileCodeValue(character(code, 3)) == s.targetCell && character(code, 5) == "1";
         if (!match) continue;
         const int portrait = TileCodeValue(character(code, 4));
+        const int pointLine = LoadedWorldFiles::lineOf(files.messagePointLines, k);
         if (!s.portraits.has(portrait)) {
-            throw FileError(files.gai, k,
+            throw FileError(files.gai, pointLine,
                             "the message point \"" + code + "\" names portrait " + std::to_string(portrait) + ", but " +
                                 data::FileTitle(files.aid, true) + " lists " + std::to_string(s.portraits.count()));
         }
         if (!s.messageTexts.has(k)) {
-            throw FileError(files.gab, 0,
-                            "message point " + std::to_string(k) + " has no text: the file holds " +
-                                std::to_string(s.messageTexts.count()) + " texts");
+            throw FileError(files.gai, pointLine,
+                            "message point " + std::to_string(k) + " has no text: " + data::FileTitle(files.gab, true) +
+                                " holds " + std::to_string(s.messageTexts.count()) + " texts");
         }
-        window_.say(s.portraits.text(portrait), s.messageTexts.text(k));
+        const std::string portraitName = s.portraits.text(portrait);
+        try {
+            window_.say(portraitName, s.messageTexts.text(k));
+        } catch (const FileError&) {
+            // A portrait that is not there is blamed on the line of the portrait list that names it.
+            if (pictureFileExists(window_.graphicsPath() + portraitName)) throw;
+            throw FileError(files.aid, LoadedWorldFiles::lineOf(files.portraitLines, portrait),
+                            "portrait " + std::to_string(portrait) + " \"" + portraitName + "\" is not in " +
+                                window_.graphicsPath());
+        }
         if (TileCodeValue(character(code, 6)) == 1) s.messagePoints.replaceItem(k, code.substr(2, 4) + "01");
     }
 }
@@ -167,7 +200,7 @@ restart:
             if (a >= 1 && a <= s.pictureNames.count() && b >= 1 && b <= s.pictureNames.count() &&
                 s.cellPictures.text(cell) == w.graphicsPath() + s.pictureNames.text(a)) {
                 std::string path = w.graphicsPath() + s.pictureNames.text(b);
-                w.Map(cell).setPicture(w.app().pictures().load(path));
+                w.Map(cell).setPicture(worldPicture(b));
                 s.cellPictures.replaceItem(cell, path);
             }
             w.app().doEvents();
@@ -181,12 +214,24 @@ restart:
 void RoomView::flashTick() {
     GameState& s = window_.state();
     ui::Shape& shape = window_.Shape1;
-    if (s.screenFlashing == On) {
-        const double r = s.random.next();
-        shape.setVisible(static_cast<int>(2 * r) + 1 == 1);
-    } else {
-        shape.setVisible(shape.drawMode() == ui::DrawMode::Blackness);
+    ui::Shape& dim = window_.FlashDim;
+    const bool shade = shape.drawMode() == ui::DrawMode::Blackness;
+    if (s.screenFlashing != On) {
+        shape.setVisible(shade);
+        dim.setVisible(false);
+        flashPulseTicks_ = 0;
+        return;
     }
+    // The random draw happens either way, so that the rest of the game sees the same numbers.
+    const bool flashOn = static_cast<int>(2 * s.random.next()) + 1 == 1;
+    if (!window_.game().reduceFlashing) {
+        shape.setVisible(flashOn);
+        return;
+    }
+    // Reduced: the view stays as it is and a dim shade comes and goes every 350 ms.
+    shape.setVisible(shade);
+    constexpr int TicksPerChange = 7;
+    if (flashPulseTicks_++ % TicksPerChange == 0) dim.setVisible(!dim.visible());
 }
 
 }  // namespace vy

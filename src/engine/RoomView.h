@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/TileChange.h"
+#include "ui/Picture.h"
 
 namespace vy {
 
@@ -27,8 +28,12 @@ public:
 
 private:
     void checkRoomDrawable() const;
+    // Picture n of the world's list; a picture file that is not there is blamed on the line of the
+    // picture list that names it.
+    ui::PictureHandle worldPicture(int n);
 
     FrmGame& window_;
+    int flashPulseTicks_ = 0;  // flash ticks since the reduced flashing began
 };
 
 }  // namespace vy

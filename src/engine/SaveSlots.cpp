@@ -8,6 +8,7 @@
 #include "data/TextOps.h"
 #include "data/WorldFiles.h"
 #include "engine/FrmGame.h"
+#include "ui/Application.h"
 #include "ui/MessageBox.h"
 
 namespace vy {
@@ -30,34 +31,35 @@ void SaveSlots::save(int slot) {
     data::writeSaveFile(s.folders.savePath + data::saveFileName(slot), save);
 }
 
+namespace {
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(resolveCaseInsensitive(path), error);
+}
+
+// The slot's file: in the save folder, else in the folder the game used to save in; a slot in
+// neither is a fault that names both.
+std::string slotFile(const GameState& s, int slot) {
+    const std::string name = data::saveFileName(slot);
+    std::string path = s.folders.savePath + name;
+    if (fileExists(path)) return path;
+    if (!s.saveFallbackPath.empty() && fileExists(s.saveFallbackPath + name)) return s.saveFallbackPath + name;
+    std::string where = s.folders.savePath;
+    if (!s.saveFallbackPath.empty()) where += " or in " + s.saveFallbackPath;
+    throw FileError(path, 0, "there is no save in slot " + std::to_string(slot) + ": it is not in " + where);
+}
+
+}  // namespace
+
 void SaveSlots::load(int slot) {
     GameState& s = window_.state();
     window_.app().trace().event("load", {{"slot", std::int64_t{slot}}});
-    const std::string path = s.folders.savePath + data::saveFileName(slot);
 
     // The slot is read whole before anything changes: a slot that cannot be used leaves the new
-    // game in the starting world as it is.
-    data::SaveRead save;
-    try {
-        save = data::readSaveFile(path);
-        if (save.outcome == data::SaveReadOutcome::Loaded) {
-            const data::SaveData& d = save.data;
-            if (d.index < 1 || d.index > 121) {
-                throw FileError(path, 4, "the hero's cell " + std::to_string(d.index) + " is not a cell of the view");
-            }
-            List overworld;
-            data::readRows(resolveCaseInsensitive(window_.state().folders.dataPath + ("VyOverWorld.bgx")), overworld);
-            bool held = d.mapPosX >= 1 && d.mapPosY >= 1 && overworld.count() >= d.mapPosY * 11;
-            for (int r = d.mapPosY * 11 - 10; held && r <= d.mapPosY * 11; ++r) {
-                held = static_cast<int>(overworld.text(r).size()) >= d.mapPosX * 11;
-            }
-            if (!held) {
-                throw FileError(path, 2,
-                                "room (" + std::to_string(d.mapPosX) + ", " + std::to_string(d.mapPosY) +
-                                    ") is not a room of the overworld");
-            }
-        }
-    } catch (const FileError& error) {
+    // game in the starting world as it is, after its box.
+    auto refuse = [&](const FileError& error, ui::FaultLevel level) {
+        window_.app().faults().tell(error, level);
         std::string where = data::FileTitle(error.file(), true);
         if (where.empty()) where = error.file();
         if (error.line() > 0) where += ":" + std::to_string(error.line());
@@ -65,7 +67,41 @@ void SaveSlots::load(int slot) {
                        "Save slot " + std::to_string(slot) + " cannot be loaded.\r\n" + where + ": " + error.problem() +
                            "\r\nA new game starts instead.",
                        "Load Game", ui::MessageIcon::Critical);
+    };
+    std::string path;
+    try {
+        path = slotFile(s, slot);
+    } catch (const FileError& error) {
+        refuse(error, ui::FaultLevel::Warning);  // an empty slot is the player's choice, not a damaged file
         return;
+    }
+    data::SaveRead save;
+    try {
+        save = data::readSaveFile(path);
+    } catch (const FileError& error) {
+        refuse(error, ui::FaultLevel::Error);
+        return;
+    }
+    if (save.outcome == data::SaveReadOutcome::Loaded) {
+        // The overworld's own files are read here, not under the save's name: a fault in them is the
+        // world's.
+        List tiles, walls;
+        data::FieldLines tileLines, wallLines;
+        const std::string bgx = resolveCaseInsensitive(s.folders.dataPath + "VyOverWorld.bgx");
+        const std::string bbi = resolveCaseInsensitive(s.folders.dataPath + "VyOverWorld.bbi");
+        data::readRows(bgx, tiles, &tileLines);
+        data::readRows(bbi, walls, &wallLines);
+        const data::WorldSize overworld = data::checkWorldRooms({bgx, tiles, tileLines}, {bbi, walls, wallLines});
+        const data::SaveData& d = save.data;
+        if (d.mapPosX > overworld.columns || d.mapPosY > overworld.rows) {
+            refuse(
+                FileError(path, d.mapPosX > overworld.columns ? 2 : 3,
+                          "room (" + std::to_string(d.mapPosX) + ", " + std::to_string(d.mapPosY) +
+                              ") is not a room of the overworld: " + data::FileTitle(bgx, true) + " is " +
+                              std::to_string(overworld.columns) + " by " + std::to_string(overworld.rows) + " rooms"),
+                ui::FaultLevel::Error);
+            return;
+        }
     }
 
     window_.LoadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.Exi", "VyOverWorld.bid", 0,
@@ -74,6 +110,8 @@ void SaveSlots::load(int slot) {
     s.screenFlashing = Off;
 
     if (save.outcome == data::SaveReadOutcome::Incompatible) {
+        window_.app().faults().tell(FileError(
+            path, 1, "the first line is \"" + save.firstLine + "\", not \"Compatible\": a save of an older version"));
         ui::messageBox(window_.app(),
                        "You are trying to load a save file from v1.4 or lower! v1.5 does not support old save files! "
                        "Sorry!",
@@ -98,7 +136,7 @@ void SaveSlots::load(int slot) {
     s.flags = d.flags;
     s.flags2 = d.flags2;
     for (const Value& item : d.inventory.items()) s.inventory.append(item);
-    window_.MediaPlayer1.setFileName(music);
+    window_.MediaPlayer1.setFileName(music, path, 5);
     window_.DrawMap();
 
     if (window_.game().afterLoad) window_.game().afterLoad();

@@ -37,7 +37,8 @@ enum class EventKind {
     KeyUp,
     MouseDown,      // window and x, y in form pixels
     ClickControl,   // scripted click: target is "FORM.CONTROL"
-    QuitRequested,  // the user closed a window or the desktop asked the program to end
+    QuitRequested,  // the user closed a window: the game may ask first
+    Terminate,      // the program was told to end (a signal such as SIGTERM or Ctrl+C): it ends at once
     Expose,         // a window needs presenting again (desktop only)
     ScriptEnded,    // headless: the input script has no more commands
 };

@@ -27,7 +27,7 @@ CreditsForm::CreditsForm(Game& game)
       Label6(*this, "Label6"),
       Label7(*this, "Label7"),
       Command1(*this, "Command1"),
-      MediaPlayer1(game.app, "Form3"),
+      MediaPlayer1(*this),
       game_(game) {
     caption = "Veyrune 2.5: The Credits";
     width = 341;
@@ -40,6 +40,8 @@ CreditsForm::CreditsForm(Game& game)
     Label1.setAlignment(ui::Alignment::Centre);
     Label1.setFont({"Lucida Console", 15.75, false});
     setUpLabel(Label4, "v1.51, final version", 232, 40, 121, 17, rgb(255, 0, 0), Fill::Transparent);
+    // Centred in its box, the version stands clear of the title's second line, which ends just left of it.
+    Label4.setAlignment(ui::Alignment::Centre);
     setUpLabel(Label2, "Created by: The Veyrune team", 0, 80, 177, 17, rgb(255, 0, 0), Fill::Black);
     setUpLabel(Label3, "Concept by: The Veyrune team", 184, 80, 185, 17, rgb(0, 255, 0), Fill::Black);
     setUpLabel(Label5, "Music By: The Veyrune team", 0, 104, 105, 73, rgb(255, 255, 0), Fill::Black);

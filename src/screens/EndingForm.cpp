@@ -63,7 +63,7 @@ EndingForm::EndingForm(Game& game)
       Label2(*this, "Label2"),
       Label3(*this, "Label3"),
       Timer1(*this, "Timer1", 8000, true),
-      MediaPlayer1(game.app, "Form5"),
+      MediaPlayer1(*this),
       game_(game) {
     width = 399;
     height = 357;

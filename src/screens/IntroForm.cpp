@@ -29,8 +29,8 @@ IntroForm::IntroForm(Game& game, double unlockDuration)
       Label1(*this, "Label1"),
       Command1(*this, "Command1"),
       Timer1(*this, "Timer1", 50, true),
-      MediaPlayer1(game.app, "Form1"),
-      UnlockDuration(unlockDuration),
+      MediaPlayer1(*this),
+      unlockDuration_(unlockDuration),
       game_(game) {
     width = 295;
     height = 160;
@@ -84,7 +84,7 @@ void IntroForm::onLoad() {
     std::string debugMedia = debugMediaPath();
     if (!debugMedia.empty()) {
         try {
-            MediaPlayer1.setFileName(debugMedia);
+            MediaPlayer1.setFileNameQuietly(debugMedia);
             if (MediaPlayer1.playable()) duration = MediaPlayer1.duration();
         } catch (const FileError&) {
             // Media that cannot be played has no usable duration: normal mode.
@@ -92,7 +92,7 @@ void IntroForm::onLoad() {
     }
 
     PicturePending = On;
-    if (duration != UnlockDuration) {
+    if (duration != unlockDuration_) {
         game_.state.debugMode = Off;
         MediaPlayer1.setFileName(game_.state.folders.musicPath + "TEV.wav");
     } else {

@@ -29,11 +29,11 @@ public:
     // --- Fields of the window. ---
     std::int16_t PicturePending = Off;  // the logo has yet to be shown
     std::int16_t IntroTicks = 0;
-    double UnlockDuration;
 
     void onLoad() override;
 
 private:
+    double unlockDuration_;
     void tick();
     void handOverToTitle();
     // The media file named by "Debugpath.dbg", or nothing when the file is missing or unreadable.

@@ -4,6 +4,7 @@
 
 #include "engine/FrmGame.h"
 #include "ui/MessageBox.h"
+#include "ui/VirtualKeys.h"
 
 namespace vy {
 
@@ -36,8 +37,9 @@ TitleForm::TitleForm(Game& game)
       Label6(*this, "Label6"),
       Label7(*this, "Label7"),
       Label8(*this, "Label8"),
+      FocusMark(*this, "FocusMark"),
       Timer1(*this, "Timer1", 50, true),
-      MediaPlayer1(game.app, "Form2"),
+      MediaPlayer1(*this),
       game_(game) {
     width = 556;
     height = 398;
@@ -55,14 +57,15 @@ TitleForm::TitleForm(Game& game)
     setUpMenuLabel(Label6, "2", 248, 240, 25, 41, rgb(0, 0, 255), Alignment::Centre);
     setUpMenuLabel(Label7, "3", 288, 240, 25, 41, rgb(0, 0, 255), Alignment::Centre);
     setUpMenuLabel(Label8, "Debugging Mode!", 72, 120, 281, 41, rgb(255, 255, 128), Alignment::Left);
+    FocusMark.setFilled(false);
+    FocusMark.setBorderColour(rgb(255, 255, 255));
+    FocusMark.setBorderWidth(2);
+    FocusMark.setVisible(false);
+    keyPreview = true;
 
     Image1.onClick = [this] { showMenu(); };
     Label1.onClick = [this] { startGame(); };
-    Label2.onClick = [this] {
-        Label5.setVisible(true);
-        Label6.setVisible(true);
-        Label7.setVisible(true);
-    };
+    Label2.onClick = [this] { showSlots(); };
     Label3.onClick = [this] { about(); };
     Label4.onClick = [this] {
         unload();
@@ -100,6 +103,101 @@ void TitleForm::showMenu() {
     Label2.setVisible(true);
     Label3.setVisible(true);
     Label4.setVisible(true);
+}
+
+void TitleForm::showSlots() {
+    Label5.setVisible(true);
+    Label6.setVisible(true);
+    Label7.setVisible(true);
+}
+
+void TitleForm::hideSlots() {
+    Label5.setVisible(false);
+    Label6.setVisible(false);
+    Label7.setVisible(false);
+}
+
+namespace {
+constexpr int MenuEntries = 4;
+constexpr int FirstSlot = 4;
+constexpr int SlotCount = 3;
+}  // namespace
+
+void TitleForm::focusOn(int entry) {
+    ui::Label* const entries[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
+    focused_ = entry;
+    const ui::Label& label = *entries[entry];
+    // The frame sits just outside the entry's box, in form units like the labels themselves.
+    const int margin = 4 * unitsPerPixel;
+    FocusMark.move(label.left() - margin, label.top() - margin, label.width() + 2 * margin,
+                   label.height() + 2 * margin);
+    FocusMark.setVisible(true);
+}
+
+void TitleForm::moveFocus(int step) {
+    const bool inSlots = focused_ >= FirstSlot;
+    const int first = inSlots ? FirstSlot : 0;
+    const int count = inSlots ? SlotCount : MenuEntries;
+    focusOn(first + ((focused_ - first + step) % count + count) % count);
+}
+
+void TitleForm::chooseFocused() {
+    switch (focused_) {
+        case 0:
+            startGame();
+            break;
+        case 1:
+            showSlots();
+            focusOn(FirstSlot);
+            break;
+        case 2:
+            about();
+            break;
+        case 3:
+            Label4.onClick();
+            break;
+        default:
+            loadSlot(focused_ - FirstSlot + 1);
+            break;
+    }
+}
+
+void TitleForm::onKeyDown(int keyCode, int shift) {
+    if (!Label1.visible()) {
+        showMenu();
+        focusOn(0);
+        return;
+    }
+    if (focused_ < 0) {
+        focusOn(0);
+        if (keyCode != ui::vk::Enter && keyCode != ui::vk::Space) return;
+    }
+    const bool backwards = (shift & 1) != 0;
+    switch (keyCode) {
+        case ui::vk::Down:
+        case ui::vk::Right:
+            moveFocus(1);
+            break;
+        case ui::vk::Up:
+        case ui::vk::Left:
+            moveFocus(-1);
+            break;
+        case ui::vk::Tab:
+            moveFocus(backwards ? -1 : 1);
+            break;
+        case ui::vk::Enter:
+        case ui::vk::Space:
+            chooseFocused();
+            break;
+        case ui::vk::Escape:
+            if (focused_ >= FirstSlot) {
+                hideSlots();
+                focusOn(1);
+            }
+            break;
+        default:
+            break;
+    }
 }
 
 ui::Form& TitleForm::gameWindow() { return *game_.frmGame; }

@@ -1,7 +1,9 @@
 #pragma once
 // TitleForm: the title menu. The title picture while the title music plays; the music's end or a click
 // on the picture reveals the menu: a new game, a saved game from one of three slots, the credits
-// window (the debug-key list in debug mode) and the way out.
+// window (the debug-key list in debug mode) and the way out. Any key reveals the menu too; then the
+// arrows (and Tab) move a frame over the entries, Enter or Space chooses one, and Escape goes back
+// from the slot row.
 #include "audio/MediaPlayer.h"
 #include "engine/Game.h"
 #include "ui/Controls.h"
@@ -24,10 +26,12 @@ public:
     ui::Label Label6;      // slot "2"
     ui::Label Label7;      // slot "3"
     ui::Label Label8;      // "Debugging Mode!"
+    ui::Shape FocusMark;   // the frame round the entry that the keys choose
     ui::Timer Timer1;      // 50 ms: reveals the menu when the music ends, colours Label8
     audio::MediaPlayer MediaPlayer1;
 
     void onLoad() override;
+    void onKeyDown(int keyCode, int shift) override;
 
 protected:
     // The window a new or loaded game opens in.
@@ -39,8 +43,15 @@ private:
     void startGame();
     void loadSlot(int slot);
     void about();
+    void showSlots();
+    void hideSlots();
+    void focusOn(int entry);
+    void moveFocus(int step);
+    void chooseFocused();
 
     Game& game_;
+    // The entry the keys are on: 0 to 3 the menu, 4 to 6 the slots; -1 before any key.
+    int focused_ = -1;
 };
 
 }  // namespace vy

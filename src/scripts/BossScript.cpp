@@ -18,14 +18,14 @@ public:
 
 protected:
     void entry() override {
-        if (room(1, 1)) music(lairMusic);
-        if (room(2, 1)) finalConfrontation();
+        if (room(lair)) music(lairMusic);
+        if (room(sorcerersHall)) finalConfrontation();
     }
 
     void step() override {
         if (flag2(story::flags2::RedSword) == 0) {
-            if (on(1, 1, BeastCell)) rescueEnding();
-        } else if (on(1, 1, BeastCell) && state().dragonSlain == Off) {
+            if (on(beast)) rescueEnding();
+        } else if (on(beast) && state().dragonSlain == Off) {
             slayTheBeast();
         }
     }
@@ -106,6 +106,6 @@ private:
 
 }  // namespace
 
-void BossScript(Game& game, int mode) { Boss(game).run(mode); }
+void BossScript(Game& game, ScriptMode mode) { Boss(game).run(mode); }
 
 }  // namespace vy

@@ -27,22 +27,21 @@ private:
         if (room(firstRoom.x, firstRoom.y)) state().screenFlashing = On;
 
         // The rune circle of the first room carries the hero to the far cave; the flashing ends there.
-        if (on(runeCircle.x, runeCircle.y, runeCircle.cell)) {
-            teleport(farCave.x, farCave.y, farCave.cell);
+        if (on(runeCircle)) {
+            teleport(farCave);
             state().screenFlashing = Off;
         }
 
         // The portal leads out to the overworld.
-        if (on(portal.x, portal.y, portal.cell)) {
-            const Place arrival = overworldArrival;
-            returnToOverworld(arrival.cell, arrival.x, arrival.y, overworldMusic);
-            teleport(arrival.x, arrival.y, arrival.cell);
+        if (on(portal)) {
+            returnToOverworld(overworldArrival, overworldMusic);
+            teleport(overworldArrival);
         }
     }
 };
 
 }  // namespace
 
-void DarknessScript(Game& game, int mode) { Darkness(game).run(mode); }
+void DarknessScript(Game& game, ScriptMode mode) { Darkness(game).run(mode); }
 
 }  // namespace vy

@@ -1,11 +1,9 @@
 #pragma once
 // The starting world as data, for its script and for the validator: the first room's rune circle,
 // the far cave it leads to and the portal out to the overworld.
-namespace vy::darkness {
+#include "scripts/TileChange.h"
 
-struct Place {
-    int x, y, cell;
-};
+namespace vy::darkness {
 
 // The first room flickers, also when the hero comes back to it.
 inline constexpr Place firstRoom{1, 1, 0};

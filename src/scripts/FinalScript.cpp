@@ -54,6 +54,6 @@ private:
 
 }  // namespace
 
-void FinalScript(Game& game, int mode) { Final(game).run(mode); }
+void FinalScript(Game& game, ScriptMode mode) { Final(game).run(mode); }
 
 }  // namespace vy

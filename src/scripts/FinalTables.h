@@ -41,7 +41,7 @@ inline constexpr std::array switchTriggers{
 // clang-format on
 
 // All lights out: the slab below the stairs of the centre hall is floor.
-inline constexpr std::array slabOpens{TileChange{3, 3, 6, 7, "1", "NO"}};
+inline constexpr std::array slabOpens{TileChange{3, 3, 6, 7, "1", WallChange::Floor}};
 
 // The stairs in the middle of the centre hall lead to the boss world.
 inline constexpr int StairsRoomX = 3;

@@ -2,7 +2,10 @@
 // movement rules), two hot objects that melt two ice cubes, a doorway that opens from its far side, a
 // switch that opens a gate in the next room, a snowflake that raises the Ice Crystal in the shrine,
 // six one-way runes of travel, and two ways out.
+#include <array>
+
 #include "scripts/IceTables.h"
+#include "scripts/MovementRows.h"
 #include "scripts/WorldScript.h"
 #include "scripts/WorldScripts.h"
 
@@ -38,18 +41,18 @@ protected:
             meltIfCarried(ice::iceCubes.at(k));
         }
         for (const ice::Teleporter& t : ice::teleporters) {
-            if (walkedInto(t.from)) {
-                teleport(t.to.roomX, t.to.roomY, t.to.cell);
+            if (walkedAgainst(t.from)) {
+                teleport(t.to);
                 draw();
             }
         }
-        if (walkedInto(ice::doorway) && flag(DoorwayOpen) == 0) {
+        if (walkedAgainst(ice::doorway) && flag(DoorwayOpen) == 0) {
             apply(ice::doorwayOpen);
             draw();
             scene(7);
             setFlag(DoorwayOpen);
         }
-        if (walkedInto(ice::iceSwitch) && flag(SwitchUsed) == 0) {
+        if (walkedAgainst(ice::iceSwitch) && flag(SwitchUsed) == 0) {
             setFlag(SwitchUsed);
             apply(ice::switchUsed);
             draw();
@@ -57,12 +60,13 @@ protected:
             say("Vy_Tarq.bmp", "I wonder what that did!");
         }
         // The crystal rises in another room; it shows when that room is next drawn.
-        if (on(ice::revealSpot.roomX, ice::revealSpot.roomY, ice::revealSpot.cell) && flag(CrystalRevealed) == 0) {
+        if (on(ice::revealSpot) && flag(CrystalRevealed) == 0) {
             scene(7);
             change(ice::crystalShown);
             setFlag(CrystalRevealed);
         }
-        if (walkedInto(ice::crystal) && flag(CrystalRevealed) == 1 && flag(CrystalTaken) == 0 && flag2(Crystal) == 0) {
+        if (walkedAgainst(ice::crystal) && flag(CrystalRevealed) == 1 && flag(CrystalTaken) == 0 &&
+            flag2(Crystal) == 0) {
             change(ice::crystalTaken);
             draw();
             scene(8);
@@ -71,7 +75,7 @@ protected:
             gain("ICE CRYSTAL");
             say("Vy_Ex.bmp", "You got the Ice Crystal! GOOD JOB!");
         }
-        if (walkedInto(ice::secondCrystal) && flag2(SecondCrystal) == 0) {
+        if (walkedAgainst(ice::secondCrystal) && flag2(SecondCrystal) == 0) {
             change(ice::secondCrystalTaken);
             draw();
             scene(8);
@@ -80,23 +84,21 @@ protected:
             say("Vy_Ex.bmp", "You got the Second Ice Crystal! GOOD JOB!");
         }
         // The crack comes out at an unexpected place: overworld room (3, 3).
-        if (walkedInto(ice::crack)) {
-            returnToOverworld(52, 3, 3, "Divazudorev.mid");
+        if (walkedAgainst(ice::crack)) {
+            returnToOverworld(ice::crackArrival, "Divazudorev.mid");
             draw();
             say("Vy_Tarq.bmp", "Huh?! How did I get HERE!?");
         }
         // The ring of light: back onto the door of overworld room (9, 1).
-        if (walkedInto(ice::ring)) {
-            returnToOverworld(28, 9, 1, "LaColord.mid");
+        if (walkedAgainst(ice::ring)) {
+            returnToOverworld(ice::ringArrival, "LaColord.mid");
             draw();
         }
     }
 
 private:
-    bool walkedInto(const ice::Spot& s) const { return room(s.roomX, s.roomY) && target(s.cell); }
-
     void pickUpIfThere(const ice::HotObject& h) {
-        if (!(walkedInto(h.spot) && flag(h.takenFlag) == 0 && flag2(h.carryFlag) == 0)) return;
+        if (!(walkedAgainst(h.spot) && flag(h.takenFlag) == 0 && flag2(h.carryFlag) == 0)) return;
         change(h.pickedUp);
         setFlag(h.takenFlag);
         setFlag2(h.carryFlag);
@@ -106,7 +108,7 @@ private:
     }
 
     void meltIfCarried(const ice::IceCube& c) {
-        if (!(walkedInto(c.spot) && flag(c.meltedFlag) == 0 && flag2(c.carryFlag) == 1)) return;
+        if (!(walkedAgainst(c.spot) && flag(c.meltedFlag) == 0 && flag2(c.carryFlag) == 1)) return;
         say("Vy_Tarq.bmp", "Maybe I can melt this ice cube with this hot object.");
         change(c.melted);
         setFlag(c.meltedFlag);
@@ -117,6 +119,14 @@ private:
 
 }  // namespace
 
-void IceScript(Game& game, int mode) { Ice(game).run(mode); }
+void IceScript(Game& game, ScriptMode mode) { Ice(game).run(mode); }
+
+// Three rooms of ice. In them a step down from cell 102 or 113 always succeeds, whatever stands
+// there, so that the hero can leave a slide at the foot of the ice.
+namespace {
+constexpr std::array iceSlides{RoomAt{1, 2}, RoomAt{1, 1}, RoomAt{3, 2}};
+constexpr std::array iceStepDownCells{102, 113};
+}  // namespace
+const MovementRules iceMovement{"VYICE", iceSlides, Direction::Down, iceSlides, iceStepDownCells};
 
 }  // namespace vy

@@ -130,6 +130,6 @@ private:
 }  // namespace
 
 // Step mode only; in entry mode the level does nothing.
-void Lost1Script(Game& game, int mode) { LostOne(game).run(mode); }
+void Lost1Script(Game& game, ScriptMode mode) { LostOne(game).run(mode); }
 
 }  // namespace vy

@@ -13,33 +13,35 @@ namespace vy::lost1 {
 template <int Count>
 constexpr std::array<TileChange, Count> openColumn(int xRoom, int yRoom, int xTile, int fromY) {
     std::array<TileChange, Count> tiles{};
-    for (int k = 0; k < Count; ++k) tiles[static_cast<std::size_t>(k)] = {xRoom, yRoom, xTile, fromY + k, "M", "NO"};
+    for (int k = 0; k < Count; ++k)
+        tiles[static_cast<std::size_t>(k)] = {xRoom, yRoom, xTile, fromY + k, "M", WallChange::Floor};
     return tiles;
 }
 template <int Count>
 constexpr std::array<TileChange, Count> openRow(int xRoom, int yRoom, int fromX, int yTile) {
     std::array<TileChange, Count> tiles{};
-    for (int k = 0; k < Count; ++k) tiles[static_cast<std::size_t>(k)] = {xRoom, yRoom, fromX + k, yTile, "M", "NO"};
+    for (int k = 0; k < Count; ++k)
+        tiles[static_cast<std::size_t>(k)] = {xRoom, yRoom, fromX + k, yTile, "M", WallChange::Floor};
     return tiles;
 }
 
 // What a switch opens.
-constexpr auto northWestGate = openRow<3>(2, 3, 8, 7);       // room (2, 3): the way south to the door
-constexpr auto eastGate = openRow<3>(6, 2, 5, 2);            // room (6, 2): the way down the east rooms
-constexpr auto firstHallGate = openColumn<3>(3, 5, 9, 5);    // room (3, 5)
-constexpr auto hubGateB = openColumn<3>(4, 5, 4, 5);         // the hub's second gate
-constexpr auto hubGateC = openColumn<3>(4, 5, 7, 5);         // the hub's third gate
-constexpr auto hubGateE = openColumn<3>(4, 5, 11, 5);        // the hub's east end ...
-constexpr auto lastHallGateA = openColumn<3>(5, 5, 1, 5);    // ... and the last hall's west end
-constexpr auto lockRoomUpper = openRow<6>(4, 2, 3, 7);       // room (4, 2): the upper of its two gates
-constexpr auto firstHallEnd = openColumn<3>(3, 5, 11, 5);    // room (3, 5): its east end
-constexpr auto hubGateA = openColumn<3>(4, 5, 2, 5);         // the hub's first gate
-constexpr auto lastHallGateC = openColumn<3>(5, 5, 9, 5);    // room (5, 5)
-constexpr auto lastHallGateB = openColumn<3>(5, 5, 4, 5);    // room (5, 5)
-constexpr auto hubGateD = openColumn<3>(4, 5, 9, 5);         // the hub's fourth gate, opened by the third mark
-constexpr auto lockRoomLower = openRow<6>(4, 2, 3, 8);       // room (4, 2): the gate the lock opens
-constexpr auto runRewardWay = openColumn<2>(6, 4, 8, 8);     // room (6, 4): the way up from room (6, 5)
-constexpr auto crystalHallGate = openColumn<2>(6, 6, 1, 6);  // room (6, 6): its west wall
+inline constexpr auto northWestGate = openRow<3>(2, 3, 8, 7);       // room (2, 3): the way south to the door
+inline constexpr auto eastGate = openRow<3>(6, 2, 5, 2);            // room (6, 2): the way down the east rooms
+inline constexpr auto firstHallGate = openColumn<3>(3, 5, 9, 5);    // room (3, 5)
+inline constexpr auto hubGateB = openColumn<3>(4, 5, 4, 5);         // the hub's second gate
+inline constexpr auto hubGateC = openColumn<3>(4, 5, 7, 5);         // the hub's third gate
+inline constexpr auto hubGateE = openColumn<3>(4, 5, 11, 5);        // the hub's east end ...
+inline constexpr auto lastHallGateA = openColumn<3>(5, 5, 1, 5);    // ... and the last hall's west end
+inline constexpr auto lockRoomUpper = openRow<6>(4, 2, 3, 7);       // room (4, 2): the upper of its two gates
+inline constexpr auto firstHallEnd = openColumn<3>(3, 5, 11, 5);    // room (3, 5): its east end
+inline constexpr auto hubGateA = openColumn<3>(4, 5, 2, 5);         // the hub's first gate
+inline constexpr auto lastHallGateC = openColumn<3>(5, 5, 9, 5);    // room (5, 5)
+inline constexpr auto lastHallGateB = openColumn<3>(5, 5, 4, 5);    // room (5, 5)
+inline constexpr auto hubGateD = openColumn<3>(4, 5, 9, 5);         // the hub's fourth gate, opened by the third mark
+inline constexpr auto lockRoomLower = openRow<6>(4, 2, 3, 8);       // room (4, 2): the gate the lock opens
+inline constexpr auto runRewardWay = openColumn<2>(6, 4, 8, 8);     // room (6, 4): the way up from room (6, 5)
+inline constexpr auto crystalHallGate = openColumn<2>(6, 6, 1, 6);  // room (6, 6): its west wall
 
 // Switches and teleport cells, in the order the script tests them (two blocks, with the door, the
 // lock's waking and the lock between them). A teleport cell sends the hero to its partner; a
@@ -63,7 +65,7 @@ constexpr MazeRule wallSwitch(int x, int y, int target, std::span<const TileChan
 }
 
 // clang-format off
-constexpr std::array firstMazeRules{
+inline constexpr std::array firstMazeRules{
     //         room   cell   sends to / opens
     wallSwitch(4, 1,  21,    northWestGate, false),     // opens a room away: nothing to redraw
     wallSwitch(5, 1,  13,    eastGate, false),
@@ -83,7 +85,7 @@ constexpr std::array firstMazeRules{
     wallSwitch(3, 5,  97,    firstHallEnd),
 };
 
-constexpr std::array secondMazeRules{
+inline constexpr std::array secondMazeRules{
     teleport(  6, 1,  17,    4, 5, 103),
     teleport(  4, 5,  103,   6, 1, 17),
     wallSwitch(4, 5,  90,    hubGateA),
@@ -97,25 +99,25 @@ constexpr std::array secondMazeRules{
 // clang-format on
 
 // The door of room (1, 5): walking onto cell 83 opens it, onto cell 50 shuts it again.
-constexpr int DoorRoomX = 1, DoorRoomY = 5;
-constexpr int DoorOpenCell = 83;
-constexpr int DoorShutCell = 50;
-constexpr TileChange doorOpens{1, 5, 7, 4, "D", "NO"};
-constexpr TileChange doorShuts{1, 5, 7, 4, "M", "YES"};
+inline constexpr int DoorRoomX = 1, DoorRoomY = 5;
+inline constexpr int DoorOpenCell = 83;
+inline constexpr int DoorShutCell = 50;
+inline constexpr TileChange doorOpens{1, 5, 7, 4, "D", WallChange::Floor};
+inline constexpr TileChange doorShuts{1, 5, 7, 4, "M", WallChange::Wall};
 
 // The combination lock of room (4, 2): its three stones in order, and the stones that start it
 // over. Visiting room (5, 4) wakes it.
-constexpr int LockRoomX = 4, LockRoomY = 2;
-constexpr int LockWakeRoomX = 5, LockWakeRoomY = 4;
-constexpr int LockFirst = 39, LockSecond = 19, LockThird = 13;
+inline constexpr int LockRoomX = 4, LockRoomY = 2;
+inline constexpr int LockWakeRoomX = 5, LockWakeRoomY = 4;
+inline constexpr int LockFirst = 39, LockSecond = 19, LockThird = 13;
 inline constexpr std::array lockResetCells{14, 16, 17, 20, 35, 36, 38, 41, 42};
 
 // The straight run east: armed in room (3, 5), rewarded on reaching room (6, 5).
-constexpr int RunStartX = 3, RunStartY = 5;
-constexpr int RunEndX = 6, RunEndY = 5;
+inline constexpr int RunStartX = 3, RunStartY = 5;
+inline constexpr int RunEndX = 6, RunEndY = 5;
 
 // The switch of room (6, 6) that opens its west wall.
-constexpr int CrystalHallX = 6, CrystalHallY = 6, CrystalHallSwitch = 82;
+inline constexpr int CrystalHallX = 6, CrystalHallY = 6, CrystalHallSwitch = 82;
 
 // The trail: eight marks, each lit by standing on it after the one before; it lights the tiles
 // around it ("N", their wall codes kept) and, for some, opens a way on.
@@ -127,30 +129,30 @@ struct TrailMark {
 };
 
 // clang-format off
-constexpr std::array markLights1{TileChange{6, 4, 2, 5, "N", ""}};
-constexpr std::array markLights2{TileChange{6, 4, 5, 4, "N", ""}, TileChange{6, 4, 7, 6, "N", ""}};
-constexpr std::array markLights3{TileChange{6, 4, 10, 5, "N", ""}, TileChange{6, 4, 9, 4, "N", ""},
-                                 TileChange{6, 4, 11, 6, "N", ""}};
-constexpr std::array markLights4{TileChange{1, 3, 1, 4, "N", ""}, TileChange{1, 3, 3, 4, "N", ""},
-                                 TileChange{1, 3, 3, 6, "N", ""}, TileChange{1, 3, 1, 6, "N", ""}};
-constexpr std::array markLights5{TileChange{1, 3, 6, 3, "N", ""}, TileChange{1, 3, 5, 2, "N", ""},
-                                 TileChange{1, 3, 7, 2, "N", ""}, TileChange{1, 3, 7, 4, "N", ""},
-                                 TileChange{1, 3, 5, 4, "N", ""}};
-constexpr std::array markLights6{TileChange{1, 3, 9, 4, "N", ""},  TileChange{1, 3, 10, 4, "N", ""},
-                                 TileChange{1, 3, 11, 4, "N", ""}, TileChange{1, 3, 9, 6, "N", ""},
-                                 TileChange{1, 3, 10, 6, "N", ""}, TileChange{1, 3, 11, 6, "N", ""}};
-constexpr std::array markLights7{TileChange{2, 6, 8, 6, "N", ""}, TileChange{2, 6, 7, 5, "N", ""},
-                                 TileChange{2, 6, 7, 6, "N", ""}, TileChange{2, 6, 7, 7, "N", ""},
-                                 TileChange{2, 6, 9, 5, "N", ""}, TileChange{2, 6, 9, 6, "N", ""},
-                                 TileChange{2, 6, 9, 7, "N", ""}};
-constexpr std::array markLights8{TileChange{3, 6, 8, 5, "N", ""},  TileChange{3, 6, 9, 5, "N", ""},
-                                 TileChange{3, 6, 10, 5, "N", ""}, TileChange{3, 6, 8, 6, "N", ""},
-                                 TileChange{3, 6, 10, 6, "N", ""}, TileChange{3, 6, 8, 7, "N", ""},
-                                 TileChange{3, 6, 9, 7, "N", ""},  TileChange{3, 6, 10, 7, "N", ""}};
+inline constexpr std::array markLights1{TileChange{6, 4, 2, 5, "N"}};
+inline constexpr std::array markLights2{TileChange{6, 4, 5, 4, "N"}, TileChange{6, 4, 7, 6, "N"}};
+inline constexpr std::array markLights3{TileChange{6, 4, 10, 5, "N"}, TileChange{6, 4, 9, 4, "N"},
+                                 TileChange{6, 4, 11, 6, "N"}};
+inline constexpr std::array markLights4{TileChange{1, 3, 1, 4, "N"}, TileChange{1, 3, 3, 4, "N"},
+                                 TileChange{1, 3, 3, 6, "N"}, TileChange{1, 3, 1, 6, "N"}};
+inline constexpr std::array markLights5{TileChange{1, 3, 6, 3, "N"}, TileChange{1, 3, 5, 2, "N"},
+                                 TileChange{1, 3, 7, 2, "N"}, TileChange{1, 3, 7, 4, "N"},
+                                 TileChange{1, 3, 5, 4, "N"}};
+inline constexpr std::array markLights6{TileChange{1, 3, 9, 4, "N"},  TileChange{1, 3, 10, 4, "N"},
+                                 TileChange{1, 3, 11, 4, "N"}, TileChange{1, 3, 9, 6, "N"},
+                                 TileChange{1, 3, 10, 6, "N"}, TileChange{1, 3, 11, 6, "N"}};
+inline constexpr std::array markLights7{TileChange{2, 6, 8, 6, "N"}, TileChange{2, 6, 7, 5, "N"},
+                                 TileChange{2, 6, 7, 6, "N"}, TileChange{2, 6, 7, 7, "N"},
+                                 TileChange{2, 6, 9, 5, "N"}, TileChange{2, 6, 9, 6, "N"},
+                                 TileChange{2, 6, 9, 7, "N"}};
+inline constexpr std::array markLights8{TileChange{3, 6, 8, 5, "N"},  TileChange{3, 6, 9, 5, "N"},
+                                 TileChange{3, 6, 10, 5, "N"}, TileChange{3, 6, 8, 6, "N"},
+                                 TileChange{3, 6, 10, 6, "N"}, TileChange{3, 6, 8, 7, "N"},
+                                 TileChange{3, 6, 9, 7, "N"},  TileChange{3, 6, 10, 7, "N"}};
 // The eighth mark breaks the seal in the middle of room (5, 6).
-constexpr std::array sealBroken{TileChange{5, 6, 6, 6, "5", "NO"}};
+inline constexpr std::array sealBroken{TileChange{5, 6, 6, 6, "5", WallChange::Floor}};
 
-constexpr std::array trail{
+inline constexpr std::array trail{
     //        room   cell  lights        opens      redrawn
     TrailMark{6, 4,  46,   markLights1,  {},        false},
     TrailMark{6, 4,  50,   markLights2,  {},        false},
@@ -164,11 +166,11 @@ constexpr std::array trail{
 // clang-format on
 
 // The Lost Crystal in the middle of room (4, 6); walking against it takes it.
-constexpr int CrystalRoomX = 4, CrystalRoomY = 6, CrystalCell = 61;
-constexpr TileChange crystalTaken{4, 6, 6, 6, "L", "NO"};
+inline constexpr int CrystalRoomX = 4, CrystalRoomY = 6, CrystalCell = 61;
+inline constexpr TileChange crystalTaken{4, 6, 6, 6, "L", WallChange::Floor};
 
 // Where the crystal's way out puts the hero: cell 6 of overworld room (6, 6).
-constexpr int BackCell = 6, BackX = 6, BackY = 6;
-constexpr const char* BackMusic = "Divazudorev.mid";
+inline constexpr int BackCell = 6, BackX = 6, BackY = 6;
+inline constexpr const char* BackMusic = "Divazudorev.mid";
 
 }  // namespace vy::lost1

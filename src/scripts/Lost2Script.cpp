@@ -45,6 +45,6 @@ protected:
 }  // namespace
 
 // Called in step mode only; the mode is not looked at.
-void Lost2Script(Game& game, int /*mode*/) { LostTwo(game).run(0); }
+void Lost2Script(Game& game, ScriptMode /*mode*/) { LostTwo(game).run(ScriptMode::Step); }
 
 }  // namespace vy

@@ -1,6 +1,6 @@
 #pragma once
 // The worlds' own rules for walking, one row per world that has any (see engine/MovementRules.h).
-// The dispatcher's table names each world's row; a world's unit may take its row over.
+// Each row is defined in its world's own script unit; the dispatcher's table names it.
 #include "engine/MovementRules.h"
 
 namespace vy {

@@ -43,7 +43,7 @@ protected:
     }
     // The step trigger of a passage.
     void tryPassage(const Passage& passage) {
-        if (!(room(10, 1) && target(passage.target) && flag(passage.flag) == 0)) return;
+        if (!(walkedAgainst(passage.place) && flag(passage.flag) == 0)) return;
         if (passage.key != 0 && !(flag2(passage.key) == 1)) return;
         showOpen(passage);
         if (passage.flagSet == FlagSet::BeforeRedraw) {
@@ -57,8 +57,8 @@ protected:
 
     // The step trigger of a warp.
     void tryWarp(const Warp& warp) {
-        if (!(room(warp.fromX, warp.fromY) && target(warp.target))) return;
-        teleport(warp.toX, warp.toY, warp.toCell);
+        if (!walkedAgainst(warp.from)) return;
+        teleport(warp.to);
         if (warp.redraw == WarpRedraw::Again) draw();
         music(warp.music);
     }

@@ -66,44 +66,44 @@ protected:
 
     void step() override {
         // 1. The Final puzzle: standing on the cell, not walking against it.
-        if (on(6, 4, 17)) {
+        if (on(finalPuzzleStairs)) {
             openWorld(finalPuzzle);
             box("The Final puzzle");
             draw();
         }
 
         // 2. The trap.
-        if (on(6, 7, 105) && !(flag(TrapSprung) == 1)) {
+        if (on(trap) && !(flag(TrapSprung) == 1)) {
             scene(1);
             setFlag(TrapSprung);
         }
 
         // 3. The leaf opens room (8, 8).
-        if (on(8, 8, 76) && flag2(CarriesLeaf) == 1 && flag(EastSideOpen) == 0) {
+        if (on(leafSpot) && flag2(CarriesLeaf) == 1 && flag(EastSideOpen) == 0) {
             scene(2);
             setFlag(EastSideOpen);
         }
 
         // 4. The straight run north is completed.
-        if (on(8, 3, 16) && state().northRunArmed != Off && flag(StraightRunDone) == 0) {
+        if (on(straightRunEnd) && state().northRunArmed != Off && flag(StraightRunDone) == 0) {
             scene(4);
             setFlag(StraightRunDone);
         }
 
         // 5. The World of Water.
-        if (room(10, 3) && target(18)) {
+        if (walkedAgainst(waterWorldDoor)) {
             openWorld(worldOfWater);
             box("The World of Water");
             draw();
         }
 
         // 6. The World of Electricity, once the Water Token is taken.
-        if (room(10, 10) && target(61) && flag(WaterTokenTaken) == 1) {
+        if (walkedAgainst(electricWorldDoor) && flag(WaterTokenTaken) == 1) {
             openWorld(worldOfElectricity);
             box("The World of Electricity");
             if (flag(WireAConnected) == 1) apply(wireA);
             draw();
-        } else if (room(10, 10) && target(61) && flag(WaterTokenTaken) == 0) {
+        } else if (walkedAgainst(electricWorldDoor) && flag(WaterTokenTaken) == 0) {
             say("Vy_Tarq.bmp", "I do not think it is wise to go here quite yet.");
         }
 
@@ -112,14 +112,14 @@ protected:
         tryPassage(passageB);
 
         // 9. The lone tree gives its leaf; its message point goes quiet at the next drawing.
-        if (room(6, 8) && target(42) && flag(LeafTaken) == 0) {
+        if (walkedAgainst(loneTree) && flag(LeafTaken) == 0) {
             gain("Lone Tree Leaf");
             setFlag2(CarriesLeaf);
             setFlag(LeafTaken);
         }
 
         // 10. The switch of room (9, 3).
-        if (room(9, 3) && target(19) && flag(SwitchPressed) == 0) {
+        if (walkedAgainst(doorSwitch) && flag(SwitchPressed) == 0) {
             apply(switchChanges);
             setFlag(SwitchPressed);
             draw();
@@ -127,21 +127,21 @@ protected:
         }
 
         // 11. The straight run is armed; the key handler disarms it.
-        if (room(8, 8) && target(48) && flag(StraightRunDone) == 0) {
+        if (walkedAgainst(straightRunSwitch) && flag(StraightRunDone) == 0) {
             change(straightRunArmed);
             state().northRunArmed = On;
             draw();
         }
 
         // 12. Vuveda is rescued and has things to say.
-        if (room(7, 3) && target(68) && flag(VuvedaRescued) == 0) {
+        if (walkedAgainst(vuvedasLaserSwitch) && flag(VuvedaRescued) == 0) {
             scene(5);
             vuvedaSpeaks();
             setFlag(VuvedaRescued);
         }
 
         // 13. The Water Token.
-        if (room(7, 3) && target(14) && flag(WaterTokenTaken) == 0 && flag(VuvedaRescued) == 1) {
+        if (walkedAgainst(waterToken) && flag(WaterTokenTaken) == 0 && flag(VuvedaRescued) == 1) {
             gain("Water Token");
             setFlag2(CarriesWaterToken);
             setFlag(WaterTokenTaken);
@@ -158,10 +158,10 @@ protected:
         tryWarp(backToTower);
 
         // 21. Vuveda's sign.
-        if (room(10, 4) && target(106) && flag2(WaterCrystal) == 1) say("Vy_Vuveda.bmp", VuvedasSign);
+        if (walkedAgainst(vuvedasSignPost) && flag2(WaterCrystal) == 1) say("Vy_Vuveda.bmp", VuvedasSign);
 
         // 22. Lava Token Half A, four steps south of the lone tree.
-        if (on(6, 8, 86) && flag2(CarriesLavaTokenHalfA) == 0 && flag2(WaterCrystal) == 1) {
+        if (on(lavaTokenHalfA) && flag2(CarriesLavaTokenHalfA) == 0 && flag2(WaterCrystal) == 1) {
             gain("Lava Token Half A");
             setFlag2(CarriesLavaTokenHalfA);
             setFlag(LavaTokenHalfAFound);
@@ -172,7 +172,7 @@ protected:
         for (const Socket& socket : sockets) trySocket(socket);
 
         // 31. The skull's second eye; filling both eyes ends this half's run.
-        if (room(2, 2) && target(83) && flag2(TurboCrystal) == 1 && flag(TurboEyeFilled) == 0) {
+        if (walkedAgainst(turboEye) && flag2(TurboCrystal) == 1 && flag(TurboEyeFilled) == 0) {
             change(turboEyeFilled);
             draw();
             scene(7);
@@ -185,7 +185,7 @@ protected:
         }
 
         // 32. The skull's first eye.
-        if (room(2, 2) && target(81) && flag2(LostCrystal) == 1 && flag(LostEyeFilled) == 0) {
+        if (walkedAgainst(lostEye) && flag2(LostCrystal) == 1 && flag(LostEyeFilled) == 0) {
             change(lostEyeFilled);
             draw();
             scene(7);
@@ -210,7 +210,7 @@ private:
     // Vuveda's message point in room (7, 3) and the points 15 to 25 of her trail become active.
     void vuvedaSpeaks() {
         setMessagePoint(13, "73P100");
-        for (int point = 15; point <= 25; ++point) setMessagePointActive(point, '1');
+        for (int point = 15; point <= LastScriptedMessagePoint; ++point) setMessagePointActive(point, '1');
     }
 
     bool allHeld(std::initializer_list<int> positions) const {
@@ -221,7 +221,7 @@ private:
     }
 
     void trySocket(const Socket& socket) {
-        if (!(room(6, 6) && target(socket.target) && flag2(socket.crystal) == 1)) return;
+        if (!(walkedAgainst(socket.place) && flag2(socket.crystal) == 1)) return;
         if (socket.extra != 0 && !(flag(socket.extra) == 1)) return;
         if (!(flag(socket.filled) == 0)) return;
         change(socket.fill);
@@ -242,7 +242,7 @@ private:
 
 }  // namespace
 
-void OverworldScriptOne(Game& game, int mode) { OverworldOne(game).run(mode); }
+void OverworldScriptOne(Game& game, ScriptMode mode) { OverworldOne(game).run(mode); }
 
 }  // namespace vy
 

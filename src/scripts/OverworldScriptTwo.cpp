@@ -36,7 +36,7 @@ protected:
         if (flag(BendBlockTaken) == 1) change(bendBlockTaken);
         // With the Fire Crystal Zuza has gone to the vine.
         if (flag2(FireCrystal) == 1) apply(zuzaAtTheVine);
-        if (room(5, 10)) setUpPicturePuzzle();
+        if (room(picturePuzzle)) setUpPicturePuzzle();
         if (flag(PicturePuzzleSolved) == 1) apply(puzzleGateOpens);
         if (flag(gateOfEight.opened) == 1) showOpen(gateOfEight);
         showGoldOrbs();
@@ -48,10 +48,10 @@ protected:
         tryGate(gateOfEight);
 
         // 3. Vuveda's hint about the gates.
-        if (room(10, 8) && target(19) && flag(ElectricCrystalTaken) == 1) say("Vy_Vuveda.bmp", GatesHint);
+        if (walkedAgainst(gatesHintPost) && flag(ElectricCrystalTaken) == 1) say("Vy_Vuveda.bmp", GatesHint);
 
         // 4. The Wall Key.
-        if (room(4, 7) && target(107) && flag2(CarriesWallKey) == 0 && flag(WallKeyFound) == 0) {
+        if (walkedAgainst(wallKey) && flag2(CarriesWallKey) == 0 && flag(WallKeyFound) == 0) {
             setFlag2(CarriesWallKey);
             setFlag(WallKeyFound);
             gain("Wall Key");
@@ -67,59 +67,60 @@ protected:
         tryPassage(passageE);
 
         // 9. The World of Ice draws its first room before its title shows.
-        if (room(9, 1) && target(28)) {
+        if (walkedAgainst(iceWorldDoor)) {
             openWorld(worldOfIce);
             draw();
             box("The World of Ice");
         }
 
         // 10. The Lost Level.
-        if (room(9, 9) && target(39)) enterLostLevel(lostLevel, "The Lost Level");
+        if (walkedAgainst(lostLevelDoor)) enterLostLevel(lostLevel, "The Lost Level");
 
         // 11. The Turbo Level, once the eighth second crystal is held.
-        if (room(1, 3) && target(71) && flag2(ShadowSecondCrystal) == 1) enterLostLevel(turboLevel, "The Turbo Level");
+        if (walkedAgainst(turboLevelEntrance) && flag2(ShadowSecondCrystal) == 1)
+            enterLostLevel(turboLevel, "The Turbo Level");
 
         // 12. The Turbo Level's door opens the entrance tile, every time.
-        if (room(1, 3) && target(82) && flag2(ShadowSecondCrystal) == 1) {
+        if (walkedAgainst(turboLevelDoor) && flag2(ShadowSecondCrystal) == 1) {
             apply(turboDoorOpens);
             draw();
             scene(7);
         }
 
         // 13. The laser misses while the Bend Block is not set in.
-        if (room(7, 2) && target(97) && flag(BendBlockSetIn) == 0) scene(13);
+        if (walkedAgainst(zuzasLaser) && flag(BendBlockSetIn) == 0) scene(13);
 
         // 14. With the Bend Block set in and carried, the laser opens Zuza's cage.
-        if (room(7, 2) && target(97) && flag(BendBlockSetIn) == 1 && flag2(CarriesBendBlock) == 1 &&
+        if (walkedAgainst(zuzasLaser) && flag(BendBlockSetIn) == 1 && flag2(CarriesBendBlock) == 1 &&
             flag(ZuzaFreed) == 0) {
             scene(14);
             setFlag(ZuzaFreed);
         }
 
         // 15. The volcano.
-        if (room(8, 10) && target(101)) {
+        if (walkedAgainst(volcano)) {
             if (flag2(ZuzaSealGiven) == 0) {
                 say("Vy_Tarq.bmp", "I think that it would not be wise to enter here quite yet.");
             } else {
-                teleport(10, 2, 109);
+                teleport(insideTheVolcano);
                 draw();
                 music("Volcano.mid");
             }
         }
 
         // 16. The cage.
-        if (room(7, 2) && target(27) && flag(ZuzaFreed) == 0) {
+        if (walkedAgainst(zuzasCage) && flag(ZuzaFreed) == 0) {
             say("Vy_Tarq.bmp", "Hey! It's another cage! There's someone inside, trying to get out!");
         }
 
         // 17. Zuza's farewell words; tested before his rescue conversation, so they do not follow it
         // in the same run.
-        if (room(7, 2) && target(28) && flag2(ZuzaSealGiven) == 1 && flag2(FireCrystal) == 0) {
+        if (walkedAgainst(zuza) && flag2(ZuzaSealGiven) == 1 && flag2(FireCrystal) == 0) {
             say("Vy_Zuza.bmp", "Above all, remember this: Be brave. Never fear anything.");
         }
 
         // 18. Zuza's rescue conversation.
-        if (room(7, 2) && target(28) && flag(ZuzaGreeted) == 0 && flag2(ZuzaSealGiven) == 0 && flag(ZuzaFreed) == 1) {
+        if (walkedAgainst(zuza) && flag(ZuzaGreeted) == 0 && flag2(ZuzaSealGiven) == 0 && flag(ZuzaFreed) == 1) {
             talk(zuzaRescued);
             setFlag2(ZuzaSealGiven);
             setFlag(ZuzaGreeted);
@@ -127,20 +128,20 @@ protected:
         }
 
         // 19. The Looking Glass; Zuza's next words follow at once.
-        if (room(7, 6) && target(64) && flag2(FireCrystal) == 1 && flag2(LookingGlassGiven) == 0) {
+        if (walkedAgainst(zuzaByTheVine) && flag2(FireCrystal) == 1 && flag2(LookingGlassGiven) == 0) {
             talk(lookingGlass);
             setFlag2(LookingGlassGiven);
             gain("Looking Glass");
         }
 
         // 20. Zuza waits for the Magic Water.
-        if (room(7, 6) && target(64) && flag2(FireCrystal) == 1 && flag2(LookingGlassGiven) == 1 &&
+        if (walkedAgainst(zuzaByTheVine) && flag2(FireCrystal) == 1 && flag2(LookingGlassGiven) == 1 &&
             flag2(MagicWater) == 0) {
             say("Vy_Zuza.bmp", "Now, venture on into the world of water. I wish good fortune upon you.");
         }
 
         // 21. Watering the sprout; Zuza's blessing follows at once.
-        if (room(7, 6) && target(64) && flag2(MagicWater) == 1 && flag(SproutWatered) == 0) {
+        if (walkedAgainst(zuzaByTheVine) && flag2(MagicWater) == 1 && flag(SproutWatered) == 0) {
             say("Vy_Zuza.bmp", "Ah, you have magic water! Go on, water the sprout!");
             scene(20);
             talk(sproutWatered);
@@ -148,7 +149,7 @@ protected:
         }
 
         // 22. Zuza's blessing, with Vuveda's hint once the eighth second crystal is held.
-        if (room(7, 6) && target(64) && flag2(MagicWater) == 1 && flag(SproutWatered) == 1) {
+        if (walkedAgainst(zuzaByTheVine) && flag2(MagicWater) == 1 && flag(SproutWatered) == 1) {
             say("Vy_Zuza.bmp", "Be on with your journey. I wish good fortune upon you always.");
             if (flag2(ShadowSecondCrystal) == 1) talk(vuvedasHint);
         }
@@ -160,7 +161,7 @@ protected:
         for (const Entrance& entrance : entrances) tryEntrance(entrance);
 
         // 29. The Bend Block is set into the laser's path; the hero keeps carrying it.
-        if (room(7, 2) && target(60) && flag2(CarriesBendBlock) == 1 && flag(BendBlockSetIn) == 0) {
+        if (walkedAgainst(bendBlockSlot) && flag2(CarriesBendBlock) == 1 && flag(BendBlockSetIn) == 0) {
             setFlag(BendBlockSetIn);
             change(bendBlockSetIn);
             draw();
@@ -169,7 +170,7 @@ protected:
         }
 
         // 30. The Bend Block is taken.
-        if (room(8, 10) && target(30) && flag(BendBlockTaken) == 0 && flag2(CarriesBendBlock) == 0) {
+        if (walkedAgainst(bendBlock) && flag(BendBlockTaken) == 0 && flag2(CarriesBendBlock) == 0) {
             setFlag2(CarriesBendBlock);
             setFlag(BendBlockTaken);
             gain("Bend Block");
@@ -179,13 +180,13 @@ protected:
         }
 
         // 31. The picture puzzle.
-        if (room(5, 10) && flag(PicturePuzzleSolved) == 0) playPicturePuzzle();
+        if (room(picturePuzzle) && flag(PicturePuzzleSolved) == 0) playPicturePuzzle();
 
         // 32 to 36. The gold orbs, in order.
         for (const GoldOrb& orb : goldOrbs) tryGoldOrb(orb);
 
         // 37. The RED SWORD.
-        if (flag2(RedSword) == 0 && room(2, 3) && target(91)) {
+        if (flag2(RedSword) == 0 && walkedAgainst(redSword)) {
             apply(swordTaken);
             draw();
             scene(8);
@@ -213,7 +214,7 @@ private:
     using OverworldScript::showOpen;
 
     void tryGate(const Gate& gate) {
-        if (!(room(6, 6) && target(gate.target))) return;
+        if (!walkedAgainst(gate.place)) return;
         for (int socket : gate.sockets) {
             if (socket != 0 && !(flag(socket) == 1)) return;
         }
@@ -243,7 +244,7 @@ private:
     }
 
     void tryEntrance(const Entrance& entrance) {
-        if (!(room(entrance.xRoom, entrance.yRoom) && target(entrance.target))) return;
+        if (!walkedAgainst(entrance.door)) return;
         if (entrance.openedBy != 0 && !(flag(entrance.openedBy) == 1)) return;
         openWorld(entrance.files);
         box(entrance.title);
@@ -264,14 +265,16 @@ private:
             const GoldOrb& orb = goldOrbs[k];
             if (orbShownAfter(orb) && flag2(orb.taken) == 0) {
                 if (k > 0) clearOrbPlace(goldOrbs[k - 1]);
-                change(orb.xRoom, orb.yRoom, orb.xTile, orb.yTile, "d", "YES");
+                change(orb.xRoom, orb.yRoom, orb.xTile, orb.yTile, "d", WallChange::Wall);
             }
         }
         const GoldOrb& last = goldOrbs.back();
         if (flag2(last.taken) == 1) clearOrbPlace(last);
     }
 
-    void clearOrbPlace(const GoldOrb& orb) { change(orb.xRoom, orb.yRoom, orb.xTile, orb.yTile, "8", "NO"); }
+    void clearOrbPlace(const GoldOrb& orb) {
+        change(orb.xRoom, orb.yRoom, orb.xTile, orb.yTile, "8", WallChange::Floor);
+    }
 
     void tryGoldOrb(const GoldOrb& orb) {
         if (!(room(orb.xRoom, orb.yRoom) && target(orb.target) && orbShownAfter(orb) && flag2(orb.taken) == 0)) return;
@@ -317,7 +320,7 @@ private:
 
 }  // namespace
 
-void OverworldScriptTwo(Game& game, int mode) { OverworldTwo(game).run(mode); }
+void OverworldScriptTwo(Game& game, ScriptMode mode) { OverworldTwo(game).run(mode); }
 
 }  // namespace vy
 
@@ -329,7 +332,8 @@ void OverworldAfterLoad(Game& game) {
     bool secondCrystals = true;
     for (int k = story::flags2::FirstSecondCrystal; k <= story::flags2::LastSecondCrystal; ++k)
         secondCrystals = secondCrystals && s.flags2.item(k) == 1;
-    if (window.AtPosition(9, 10, 0) && secondCrystals && s.flags2.item(story::flags2::LostCrystal) == 0) {
+    if (window.AtPosition(overworld::bombShelter.x, overworld::bombShelter.y, 0) && secondCrystals &&
+        s.flags2.item(story::flags2::LostCrystal) == 0) {
         for (const TileChange& change : overworld::shelterTrick) window.ChangePicture(change);
         window.DrawMap();
     }

@@ -43,7 +43,7 @@ void RunWorldScript(Game& game, ScriptMode mode, std::span<const WorldScriptRow>
     const std::string world = data::upper(game.state.worldName);
     for (const WorldScriptRow& row : table) {
         if (row.world != world) continue;
-        if (mode == EntryMode && !row.inEntryMode) return;
+        if (mode == ScriptMode::Entry && !row.inEntryMode) return;
         row.first(game, mode);
         if (row.second) row.second(game, mode);
         return;

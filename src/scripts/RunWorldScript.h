@@ -10,7 +10,7 @@ namespace vy {
 
 struct MovementRules;
 
-using WorldScriptFunction = void (*)(Game& game, int mode);
+using WorldScriptFunction = void (*)(Game& game, ScriptMode mode);
 
 // One world of the table: its id, its script (and a second one run after it), whether the script
 // runs in entry mode too, and its rules for walking (none: plain walking).

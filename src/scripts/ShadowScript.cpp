@@ -29,15 +29,13 @@ protected:
     // Trigger 1 ends outside; the later ones then no longer match, as the hero is in overworld room
     // (4, 1).
     void step() override {
-        if (flag(own::CrystalTaken) == 0 && at(CrystalSpot)) takeCrystal();
-        if (flag2(story::flags2::ShadowSecondCrystal) == 0 && at(SecondCrystalSpot)) takeSecondCrystal();
-        if (at(ExitSpot)) leave();
-        if (flag2(FifthGoldOrb) == 1 && flag(own::LensHandedOver) == 0 && at(CrystalSpot)) handOverLens();
+        if (flag(own::CrystalTaken) == 0 && walkedAgainst(CrystalSpot)) takeCrystal();
+        if (flag2(story::flags2::ShadowSecondCrystal) == 0 && walkedAgainst(SecondCrystalSpot)) takeSecondCrystal();
+        if (walkedAgainst(ExitSpot)) leave();
+        if (flag2(FifthGoldOrb) == 1 && flag(own::LensHandedOver) == 0 && walkedAgainst(CrystalSpot)) handOverLens();
     }
 
 private:
-    bool at(const Spot& spot) const { return room(spot.x, spot.y) && target(spot.cell); }
-
     void sayAll(std::span<const Line> lines) {
         for (const Line& line : lines) say(line.portrait, line.text);
     }
@@ -71,13 +69,13 @@ private:
 
     // Back onto the door of overworld room (4, 1).
     void leave() {
-        returnToOverworld(OverworldDoor.cell, OverworldDoor.x, OverworldDoor.y, OverworldMusic);
+        returnToOverworld(OverworldDoor, OverworldMusic);
         draw();
     }
 };
 
 }  // namespace
 
-void ShadowScript(Game& game, int mode) { Shadow(game).run(mode); }
+void ShadowScript(Game& game, ScriptMode mode) { Shadow(game).run(mode); }
 
 }  // namespace vy

@@ -7,29 +7,25 @@
 
 namespace vy::shadows {
 
-struct Spot {
-    int x, y, cell;
-};
-
 struct Line {
     const char* portrait;
     const char* text;
 };
 
 // The cell each trigger watches (the hero walks against it).
-inline constexpr Spot CrystalSpot{5, 1, 60};        // the Shadow Crystal, and later the Lens
-inline constexpr Spot SecondCrystalSpot{5, 2, 61};  // the Second Shadow Crystal in its shrine
-inline constexpr Spot ExitSpot{3, 5, 105};          // the silver ring of the entrance hall
+inline constexpr Place CrystalSpot{5, 1, 60};        // the Shadow Crystal, and later the Lens
+inline constexpr Place SecondCrystalSpot{5, 2, 61};  // the Second Shadow Crystal in its shrine
+inline constexpr Place ExitSpot{3, 5, 105};          // the silver ring of the entrance hall
 
 // Tile changes of the story.
 // clang-format off
-inline constexpr TileChange CrystalCleared      {5, 1,     5, 6,  "3", "NO"};  // the crystal's place turns to floor
-inline constexpr TileChange SecondCrystalCleared{5, 2,     6, 6,  "3", "NO"};  // likewise in the shrine
-inline constexpr TileChange HiddenWayOpen       {1, 3,     11, 6, "",  "NO"};  // the east wall of the cold hall lets the hero through, looking as it did
+inline constexpr TileChange CrystalCleared      {5, 1,     5, 6,  "3", WallChange::Floor};  // the crystal's place turns to floor
+inline constexpr TileChange SecondCrystalCleared{5, 2,     6, 6,  "3", WallChange::Floor};  // likewise in the shrine
+inline constexpr TileChange HiddenWayOpen       {1, 3,     11, 6, "",  WallChange::Floor};  // the east wall of the cold hall lets the hero through, looking as it did
 // clang-format on
 
 // Where both ways out put the hero: the door of overworld room (4, 1).
-inline constexpr Spot OverworldDoor{4, 1, 83};
+inline constexpr Place OverworldDoor{4, 1, 83};
 inline constexpr const char* OverworldMusic = "A-Btower.mid";
 
 // Taking the Shadow Crystal wakes the Guardian, who sends the hero away for the five gold orbs.

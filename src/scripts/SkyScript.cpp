@@ -38,30 +38,28 @@ protected:
         if (state().skyWarpState == ArchState) apply(archOpen);
 
         for (const Switch& lever : switches) {
-            if (room(lever.roomX, lever.roomY) && target(lever.cell)) {
+            if (walkedAgainst(lever.place)) {
                 scene(6);
                 state().skyWarpState = static_cast<std::uint8_t>(lever.state);
             }
         }
         for (const Flame& flame : flames) {
-            if (room(flame.roomX, flame.roomY) && target(flame.cell) && flag(flame.takenFlag) == 0 &&
-                flag2(flame.carryFlag) == 0) {
+            if (walkedAgainst(flame.place) && flag(flame.takenFlag) == 0 && flag2(flame.carryFlag) == 0) {
                 takeFlame(flame);
             }
         }
         for (const Socket& socket : sockets) {
-            if (room(TempleX, TempleY) && target(socket.cell) && flag(socket.setFlag) == 0 &&
-                flag2(socket.carryFlag) == 1) {
+            if (walkedAgainst(socket.place) && flag(socket.setFlag) == 0 && flag2(socket.carryFlag) == 1) {
                 setFlame(socket);
             }
         }
         // The fall through the hole in the clouds: the hero lands in overworld room (5, 6).
-        if (room(4, 1) && target(3)) {
-            returnToOverworld(23, 5, 6, "Divazudorev.mid");
+        if (walkedAgainst(holeInTheClouds)) {
+            returnToOverworld(fallArrival, "Divazudorev.mid");
             draw();
             say("Vy_Tarq.bmp", "...?\?!! I'm still alive! I survived!");
         }
-        if (room(1, 5) && target(72) && flag(at::CrystalTaken) == 0) {
+        if (walkedAgainst(crystal) && flag(at::CrystalTaken) == 0) {
             change(crystalTaken);
             draw();
             gain("SKY CRYSTAL");
@@ -70,7 +68,7 @@ protected:
             scene(8);
             say("Vy_Ex.bmp", "You got the Sky Crystal! GOOD JOB!");
         }
-        if (room(2, 5) && target(83) && flag2(at::SecondCrystal) == 0) {
+        if (walkedAgainst(secondCrystal) && flag2(at::SecondCrystal) == 0) {
             change(secondCrystalTaken);
             draw();
             gain("2ND SKY CRYSTAL");
@@ -80,8 +78,8 @@ protected:
         }
         // Down the vine onto the sprout of overworld room (7, 6), drawn twice so that the overworld's
         // entry rules have run again when the hero sees it.
-        if (room(3, 5) && target(94)) {
-            returnToOverworld(61, 7, 6, "Divazudorev.mid");
+        if (walkedAgainst(vineDown)) {
+            returnToOverworld(vineArrival, "Divazudorev.mid");
             draw();
             draw();
         }
@@ -115,6 +113,6 @@ private:
 
 }  // namespace
 
-void SkyScript(Game& game, int mode) { Sky(game).run(mode); }
+void SkyScript(Game& game, ScriptMode mode) { Sky(game).run(mode); }
 
 }  // namespace vy

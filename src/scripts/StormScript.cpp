@@ -28,13 +28,13 @@ protected:
     // Every trigger is tested in turn; the way out comes last.
     void step() override {
         for (const Plate& plate : Plates) {
-            if (flag(plate.pressed) == 0 && at(plate.spot)) {
+            if (flag(plate.pressed) == 0 && walkedAgainst(plate.spot)) {
                 letDown(plate);  // shown at the next drawing of the room
                 scene(7);
                 setFlag(plate.pressed);
             }
         }
-        if (flag(story::storm::CrystalTaken) == 0 && at(CrystalSpot)) {
+        if (flag(story::storm::CrystalTaken) == 0 && walkedAgainst(CrystalSpot)) {
             change(CrystalCleared);
             draw();
             gain("STORM CRYSTAL");
@@ -43,7 +43,7 @@ protected:
             scene(8);
             say("Vy_Ex.bmp", "You got the Storm Crystal! GOOD JOB!");
         }
-        if (flag2(story::storm::SecondCrystal) == 0 && at(SecondCrystalSpot)) {
+        if (flag2(story::storm::SecondCrystal) == 0 && walkedAgainst(SecondCrystalSpot)) {
             change(SecondCrystalCleared);
             draw();
             gain("2ND STORM CRYSTAL");
@@ -52,7 +52,7 @@ protected:
             say("Vy_Ex.bmp", "You got the Second Storm Crystal! GOOD JOB!");
         }
         // Back onto the door of overworld room (3, 10); the lightning stops before the overworld is drawn.
-        if (at(ExitSpot)) {
+        if (walkedAgainst(ExitSpot)) {
             loadWorld("VyOverWorld.bgx", "VyOverWorld.bbi", "VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid",
                       OverworldDoor.cell, OverworldDoor.x, OverworldDoor.y, OverworldMusic);
             loadTables("VyOverWorld.gab", "VyOverWorld.gai");
@@ -62,8 +62,6 @@ protected:
     }
 
 private:
-    bool at(const Spot& spot) const { return room(spot.x, spot.y) && target(spot.cell); }
-
     void letDown(const Plate& plate) {
         for (int k = 0; k < plate.bridgeTiles; ++k) change(plate.bridge[static_cast<std::size_t>(k)]);
     }
@@ -71,6 +69,6 @@ private:
 
 }  // namespace
 
-void StormScript(Game& game, int mode) { Storm(game).run(mode); }
+void StormScript(Game& game, ScriptMode mode) { Storm(game).run(mode); }
 
 }  // namespace vy

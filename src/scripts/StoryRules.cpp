@@ -1,5 +1,6 @@
 #include "scripts/StoryRules.h"
 
+#include "data/TextOps.h"
 #include "engine/FrmGame.h"
 #include "engine/Game.h"
 #include "scripts/OverworldTables.h"
@@ -24,11 +25,17 @@ void straightRunsAfterKey(Game& game, int keyCode) {
     }
 }
 
+bool lensAllowed(const Game& game) {
+    const std::string world = data::upper(game.state.worldName);
+    return game.state.flags2.item(story::flags2::CarriesLens) == 1 && world != "VYLOST1" && world != "VYLOST2";
+}
+
 void wireStoryRules(Game& game) {
     game.beforeKey = [&game](int keyCode) { straightRunsBeforeKey(game, keyCode); };
     game.afterKey = [&game](int keyCode) { straightRunsAfterKey(game, keyCode); };
     game.afterLoad = [&game] { OverworldAfterLoad(game); };
     game.musicFor = [&game](const std::string& path) { return OverworldMusicFor(game, path); };
+    game.lensAllowed = [&game] { return lensAllowed(game); };
 }
 
 }  // namespace vy

@@ -1,6 +1,7 @@
 #pragma once
 // The story's rules that the game window asks for outside the world scripts' two halves: the
-// straight runs' checks around every key, what a loaded game adds, and the overworld's music swap.
+// straight runs' checks around every key, what a loaded game adds, the overworld's music swap and
+// where the Lens of Truth works.
 #include <string>
 
 namespace vy {
@@ -17,6 +18,9 @@ void straightRunsAfterKey(Game& game, int keyCode);
 // Gate of Two is open.
 void OverworldAfterLoad(Game& game);
 std::string OverworldMusicFor(const Game& game, const std::string& path);
+
+// The Lens of Truth works once the hero carries it, in every world but the two lost levels.
+bool lensAllowed(const Game& game);
 
 void wireStoryRules(Game& game);
 

@@ -39,7 +39,7 @@ protected:
 
     void step() override {
         // Each trigger is tested once, in this order, against what the ones before it left.
-        if (room(4, 2) && target(67) && flag2(LookingGlassGiven) == 1 && flag2(MagicWater) == 0) {
+        if (walkedAgainst(water::magicSpring) && flag2(LookingGlassGiven) == 1 && flag2(MagicWater) == 0) {
             change(water::magicWaterTaken);
             // Marked as taken before the redraw: the entry rule that shows the Magic Water while it
             // is asked for would otherwise put it back into the spring for every later drawing.
@@ -50,7 +50,7 @@ protected:
             gain("Magic Water");
             setFlag(MagicWaterFound);
         }
-        if (room(1, 2) && target(38) && flag(BlackKeyTaken) == 0) {
+        if (walkedAgainst(water::blackKey) && flag(BlackKeyTaken) == 0) {
             change(water::blackKeyTaken);
             draw();
             setFlag(BlackKeyTaken, "1");
@@ -58,12 +58,12 @@ protected:
             gain("Black Key");
             setFlag2(CarriesBlackKey);
         }
-        if (room(4, 5) && target(66) && flag(DoorOpened) == 0 && flag2(CarriesBlackKey) == 1) {
+        if (walkedAgainst(water::blackDoor) && flag(DoorOpened) == 0 && flag2(CarriesBlackKey) == 1) {
             change(water::doorOpened);
             draw();
             setFlag(DoorOpened, "1");
         }
-        if (room(5, 5) && target(17) && flag(FirstObjectTaken) == 0) {
+        if (walkedAgainst(water::firstObject) && flag(FirstObjectTaken) == 0) {
             say(Tarq, "Wow! What a strange object! I guess I will just take it with me.");
             change(water::firstObjectTaken);
             draw();
@@ -72,7 +72,7 @@ protected:
             setFlag(FirstObjectTaken);
         }
         // The rivers take an object only from the jetty the hero stands on, not from a step towards it.
-        if (on(3, 5, 72) && flag(FirstRiverFilled) == 0 && flag2(CarriesFirstObject) == 1) {
+        if (on(water::firstJetty) && flag(FirstRiverFilled) == 0 && flag2(CarriesFirstObject) == 1) {
             say(Tarq, "On Second thought, This object is too heavy. I'll just throw it into the river.");
             apply(water::firstRiver);
             draw();
@@ -82,17 +82,16 @@ protected:
         }
         // One warp per run at most: the hero lands on the other pool, which the second test would
         // send him back from.
-        if (room(water::warpOut.fromX, water::warpOut.fromY) && target(water::warpOut.target)) {
+        if (walkedAgainst(water::warpOut.from)) {
             warp(water::warpOut);
-        } else if (room(water::warpBack.fromX, water::warpBack.fromY) && target(water::warpBack.target)) {
+        } else if (walkedAgainst(water::warpBack.from)) {
             warp(water::warpBack);
         }
-        if (room(water::exitGate.roomX, water::exitGate.roomY) && target(water::exitGate.target)) {
-            returnToOverworld(water::exitGate.overworldCell, water::exitGate.overworldX, water::exitGate.overworldY,
-                              water::exitGate.music);
+        if (walkedAgainst(water::exitGate.gate)) {
+            returnToOverworld(water::exitGate.arrival, water::exitGate.music);
             draw();
         }
-        if (room(3, 2) && target(75) && flag(SecondObjectTaken) == 0) {
+        if (walkedAgainst(water::secondObject) && flag(SecondObjectTaken) == 0) {
             say(Tarq, "Wow! This is a weird object! Oh well, I guess I'll just take it with me.");
             change(water::secondObjectTaken);
             draw();
@@ -100,23 +99,20 @@ protected:
             setFlag2(CarriesSecondObject);
             setFlag(SecondObjectTaken);
         }
-        if (on(3, 1, 74) && flag(SecondRiverFilled) == 0 && flag2(CarriesSecondObject) == 1) {
+        if (on(water::secondJetty) && flag(SecondRiverFilled) == 0 && flag2(CarriesSecondObject) == 1) {
             say(Tarq, "Ugh! I've carried this for too long! I'll just throw it into the river.");
             apply(water::secondRiver);
             draw();
             scene(6);
             setFlag(SecondRiverFilled);
         }
-        if (walkedAgainst(water::waterCrystal) && flag(CrystalTaken) == 0) take(water::waterCrystal);
-        if (walkedAgainst(water::secondWaterCrystal) && flag2(SecondCrystal) == 0) take(water::secondWaterCrystal);
+        if (walkedAgainst(water::waterCrystal.place) && flag(CrystalTaken) == 0) take(water::waterCrystal);
+        if (walkedAgainst(water::secondWaterCrystal.place) && flag2(SecondCrystal) == 0)
+            take(water::secondWaterCrystal);
     }
 
 private:
-    void warp(const water::Warp& w) { teleport(w.toX, w.toY, w.toCell); }
-
-    bool walkedAgainst(const water::Crystal& crystal) const {
-        return room(crystal.roomX, crystal.roomY) && target(crystal.target);
-    }
+    void warp(const water::Warp& w) { teleport(w.to); }
 
     // The dais is cleared and made passable, then the crystal is the hero's.
     void take(const water::Crystal& crystal) {
@@ -132,6 +128,6 @@ private:
 
 }  // namespace
 
-void WaterScript(Game& game, int mode) { Water(game).run(mode); }
+void WaterScript(Game& game, ScriptMode mode) { Water(game).run(mode); }
 
 }  // namespace vy

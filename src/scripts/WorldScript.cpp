@@ -4,8 +4,8 @@
 
 namespace vy {
 
-void WorldScript::run(int mode) {
-    if (mode != 0)
+void WorldScript::run(ScriptMode mode) {
+    if (mode == ScriptMode::Entry)
         entry();
     else
         step();
@@ -24,10 +24,6 @@ void WorldScript::setFlag2(int n, const Value& value) { state().flags2.replaceIt
 const Value& WorldScript::finalSwitch(int n) const { return state().finalSwitches.item(n); }
 void WorldScript::setFinalSwitch(int n, const Value& value) { state().finalSwitches.replaceItem(n, value); }
 void WorldScript::gain(const std::string& item) { state().inventory.append(item); }
-
-void WorldScript::change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, const std::string& wall) {
-    window().ChangePicture(xRoom, yRoom, xTile, yTile, code, wall);
-}
 
 void WorldScript::change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, WallChange wall) {
     window().ChangePicture(xRoom, yRoom, xTile, yTile, code, wall);

@@ -4,13 +4,15 @@
 // (runs after every key and reacts to where the hero is and what he walked into):
 //
 //     void entry() override {
-//         if (flag(TrapSprung) == 1) change(6, 7, 11, 8, "J", "YES");
+//         if (flag(TrapSprung) == 1) change(6, 7, 11, 8, "J", WallChange::Wall);
 //     }
 //     void step() override {
-//         if (on(6, 7, 61) && flag(TrapSprung) == 0) { scene(1); setFlag(TrapSprung); }
-//         if (room(9, 3) && target(40)) say("Vy_Tarq.bmp", "A switch!");
+//         if (on(trap) && flag(TrapSprung) == 0) { scene(1); setFlag(TrapSprung); }
+//         if (walkedAgainst(lever)) say("Vy_Tarq.bmp", "A switch!");
 //     }
 //
+// The places a script watches are named once in its world's tables header (`inline constexpr Place
+// trap{6, 7, 61};`), where the validator reads them too.
 // Flag tests compare values so that the number 1 and the text "1" are equal (after a load every
 // flag is text).
 #include <span>
@@ -30,8 +32,7 @@ public:
     WorldScript(const WorldScript&) = delete;
     WorldScript& operator=(const WorldScript&) = delete;
 
-    // Mode -1 (any value but 0) runs the entry half, 0 the step half.
-    void run(int mode);
+    void run(ScriptMode mode);
 
 protected:
     virtual void entry() {}
@@ -44,8 +45,12 @@ protected:
     // --- Where the hero is. ---
     // In room (x, y), anywhere.
     bool room(int x, int y) const;
+    bool room(const Place& p) const { return room(p.x, p.y); }
     // In room (x, y), standing in cell (AtPosition with a cell).
     bool on(int x, int y, int cell) const;
+    bool on(const Place& p) const { return on(p.x, p.y, p.cell); }
+    // In the room of p, having last tried to step onto its cell (a TargetCell trigger).
+    bool walkedAgainst(const Place& p) const { return room(p.x, p.y) && target(p.cell); }
     // The cell he last tried to step onto is n.
     bool target(int cell) const;
     int targetCell() const;
@@ -63,9 +68,9 @@ protected:
     void gain(const std::string& item);
 
     // --- Tiles. ---
-    // ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall): wall "YES", "NO" or {} to keep it.
-    void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, const std::string& wall = {});
-    void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code, WallChange wall);
+    // ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall); an empty code keeps the picture.
+    void change(int xRoom, int yRoom, int xTile, int yTile, const std::string& code,
+                WallChange wall = WallChange::Keep);
     void change(const TileChange& c) { window().ChangePicture(c); }
     // Each change of a table in turn.
     void apply(std::span<const TileChange> changes) {
@@ -95,6 +100,7 @@ protected:
 
     // --- Moving the hero and switching worlds. ---
     void teleport(int x, int y, int cell);
+    void teleport(const Place& p) { teleport(p.x, p.y, p.cell); }
     // LoadWorld with the five map files; position and music are used only with the entry file
     // "VyOverWorld.exi".
     void loadWorld(const std::string& bgx, const std::string& bbi, const std::string& anm, const std::string& exi,
@@ -107,6 +113,9 @@ protected:
     // The usual way back: the overworld's files with "VyOverWorld.exi", the cell, room and music given,
     // and its tables. The caller then draws or teleports.
     void returnToOverworld(int cell, int x, int y, const std::string& music);
+    void returnToOverworld(const Place& arrival, const std::string& music) {
+        returnToOverworld(arrival.cell, arrival.x, arrival.y, music);
+    }
 
 private:
     Game& game_;

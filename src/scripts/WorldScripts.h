@@ -4,20 +4,20 @@ namespace vy {
 
 struct Game;
 
-void DarknessScript(Game& game, int mode);
-void OverworldScriptOne(Game& game, int mode);
-void OverworldScriptTwo(Game& game, int mode);
-void WaterScript(Game& game, int mode);
-void ElectricScript(Game& game, int mode);
-void IceScript(Game& game, int mode);
-void FireScript(Game& game, int mode);
-void SkyScript(Game& game, int mode);
-void DeadScript(Game& game, int mode);
-void StormScript(Game& game, int mode);
-void ShadowScript(Game& game, int mode);
-void FinalScript(Game& game, int mode);
-void BossScript(Game& game, int mode);
-void Lost1Script(Game& game, int mode);
-void Lost2Script(Game& game, int mode);
+void DarknessScript(Game& game, ScriptMode mode);
+void OverworldScriptOne(Game& game, ScriptMode mode);
+void OverworldScriptTwo(Game& game, ScriptMode mode);
+void WaterScript(Game& game, ScriptMode mode);
+void ElectricScript(Game& game, ScriptMode mode);
+void IceScript(Game& game, ScriptMode mode);
+void FireScript(Game& game, ScriptMode mode);
+void SkyScript(Game& game, ScriptMode mode);
+void DeadScript(Game& game, ScriptMode mode);
+void StormScript(Game& game, ScriptMode mode);
+void ShadowScript(Game& game, ScriptMode mode);
+void FinalScript(Game& game, ScriptMode mode);
+void BossScript(Game& game, ScriptMode mode);
+void Lost1Script(Game& game, ScriptMode mode);
+void Lost2Script(Game& game, ScriptMode mode);
 
 }  // namespace vy

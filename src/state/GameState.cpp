@@ -12,7 +12,11 @@ Folders folderForms(const std::string& programFolder) {
 
 void SetPaths(GameState& state) {
     state.folders = folderForms(state.programFolder);
-    if (!state.saveFolderOverride.empty()) state.folders.savePath = state.saveFolderOverride;
+    state.saveFallbackPath.clear();
+    if (!state.saveFolderOverride.empty() && state.saveFolderOverride != state.folders.savePath) {
+        state.saveFallbackPath = state.folders.savePath;
+        state.folders.savePath = state.saveFolderOverride;
+    }
 }
 
 }  // namespace vy

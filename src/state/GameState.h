@@ -31,6 +31,9 @@ struct GameState {
     std::string programFolder;
     std::string saveFolderOverride;
     Folders folders;
+    // Where a slot that is not in folders.savePath is looked for next: the program folder's own
+    // Savegames/ while saves go to the user's folder instead. Empty when there is nowhere else.
+    std::string saveFallbackPath;
 
     // Position and world.
     std::int16_t mapPosX = 0;

@@ -108,7 +108,26 @@ constexpr int SecondCrystal = flags2::FirstSecondCrystal;
 }  // namespace water
 
 // The World of Electricity.
-namespace electric {}  // namespace electric
+namespace electric {
+// Flags.
+constexpr int StoreRoomOpen = 16;  // by the floor switch of room (5, 2)
+constexpr int WireATaken = 17;
+constexpr int WireBTaken = 19;
+constexpr int WireBConnected = 20;  // the line from room (3, 2) to room (3, 1)
+constexpr int GateSwitchUsed = 21;  // the floor switch of room (2, 4)
+constexpr int BlueKeyTaken = 22;
+constexpr int BlueDoorOpened = 23;  // room (4, 3)
+constexpr int WireCTaken = 24;
+constexpr int WireCConnected = 25;  // and with it the teleporter of room (3, 4) works
+constexpr int LavaTokenGuard = 26;  // tested with the Lava Token half; nothing sets it
+constexpr int LineKicked = 27;      // the junction box of room (3, 5) works
+// Flags2.
+constexpr int CarriesWireA = 8;
+constexpr int CarriesWireB = 9;
+constexpr int CarriesBlueKey = 10;
+constexpr int CarriesWireC = 11;
+constexpr int SecondCrystal = flags2::FirstSecondCrystal + 1;
+}  // namespace electric
 
 // The World of Ice.
 namespace ice {
@@ -129,7 +148,17 @@ constexpr int SecondCrystal = flags2::FirstSecondCrystal + 2;
 }  // namespace ice
 
 // The World of Fire.
-namespace fire {}  // namespace fire
+namespace fire {
+// Flags: each curtain of fire put out for good, and the crystal taken.
+constexpr int FirstCurtainOut = 47;   // room (1, 3)
+constexpr int SecondCurtainOut = 48;  // room (2, 4), by the lever of room (1, 1)
+constexpr int ThirdCurtainOut = 49;   // room (4, 1), by the lever of room (4, 2)
+constexpr int FourthCurtainOut = 50;  // room (5, 2), before the shrine
+constexpr int CrystalTaken = 51;
+// Flags2.
+constexpr int Crystal = flags2::FireCrystal;
+constexpr int SecondCrystal = flags2::FirstSecondCrystal + 3;
+}  // namespace fire
 
 // The World of the Sky. The flames and crystal are positions of Flags, what the hero carries of Flags2.
 namespace sky {
@@ -143,8 +172,18 @@ constexpr int CarriesFlameTwo = 22;  // Flags2
 constexpr int SecondCrystal = 41;    // Flags2: the Second Sky Crystal
 }  // namespace sky
 
-// The World of the Dead.
-namespace dead {}  // namespace dead
+// The World of the Dead. Skulls, floor plates and the crystal are positions of Flags, what the hero
+// carries of Flags2.
+namespace dead {
+constexpr int BlueSkullExploded = 65;  // room (5, 2)
+constexpr int BluePlateUsed = 66;      // room (5, 2): the west passage of room (3, 2) is open
+constexpr int RedSkullExploded = 67;   // room (2, 4)
+constexpr int RedPlateUsed = 68;       // room (2, 5): the east passage of room (3, 5) is open
+constexpr int CrystalTaken = 69;
+constexpr int CarriesBlueTooth = 26;  // Flags2; stays 1 once the skull has exploded
+constexpr int CarriesRedTooth = 27;   // Flags2
+constexpr int SecondCrystal = 42;     // Flags2: the Second Death Crystal
+}  // namespace dead
 
 // The World of Storms.
 namespace storm {

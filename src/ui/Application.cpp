@@ -224,7 +224,16 @@ void Application::dispatch(const platform::Event& event) {
             dispatchClick(event);
             break;
         case platform::EventKind::QuitRequested:
+            trace_.event("input", {{"kind", std::string("close")}});
+            if (onCloseRequested) {
+                onCloseRequested();
+            } else {
+                endProgram(0);
+            }
+            break;
+        case platform::EventKind::Terminate:
             endProgram(0);
+            break;
         case platform::EventKind::Expose:
             presentAll();
             break;

@@ -21,6 +21,7 @@
 
 #include "platform/Codecs.h"
 #include "platform/Platform.h"
+#include "ui/FaultLog.h"
 #include "ui/Picture.h"
 #include "ui/Trace.h"
 
@@ -41,6 +42,8 @@ public:
     platform::Platform& platform() { return platform_; }
     std::int64_t nowMs() { return platform_.nowMs(); }
     Trace& trace() { return trace_; }
+    // Where faults in the files the game reads are told (standard error and the trace).
+    FaultLog& faults() { return faults_; }
     PictureLibrary& pictures() { return pictures_; }
     // An opened font, one per request for the whole run.
     std::shared_ptr<platform::Font> font(const platform::FontRequest& request);
@@ -63,6 +66,9 @@ public:
 
     // Called when the headless input script has run out: the runner writes its dump and ends.
     std::function<void()> onScriptEnded;
+    // The player asked to close the game (the window's close button, Alt+F4); without a handler the
+    // program ends at once.
+    std::function<void()> onCloseRequested;
 
     // For forms and timers.
     void registerForm(Form* form);
@@ -94,6 +100,7 @@ private:
 
     platform::Platform& platform_;
     Trace trace_;
+    FaultLog faults_{trace_};
     PictureLibrary pictures_;
     std::vector<Form*> forms_;
     std::vector<Form*> shownOrder_;

@@ -60,6 +60,18 @@ void Canvas::invertRect(platform::Rect r) {
         for (int x = area.x; x < area.x + area.width; ++x) target_.at(x, y) ^= 0x00FFFFFFu;
 }
 
+void Canvas::dimRect(platform::Rect r) {
+    const platform::Rect area = place(r);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const Pixel p = target_.at(x, y);
+            // A gentle shade: dark floors stay apart from darker walls while it shows.
+            const auto dim = [](Pixel channel) { return channel * 3 / 4; };
+            target_.at(x, y) = (p & 0xFF000000u) | dim((p >> 16) & 255) << 16 | dim((p >> 8) & 255) << 8 | dim(p & 255);
+        }
+    }
+}
+
 void Canvas::frameRect(platform::Rect r, Pixel colour, int thickness) {
     if (r.empty()) return;
     const int t = std::min({thickness, (r.width + 1) / 2, (r.height + 1) / 2});

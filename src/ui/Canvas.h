@@ -36,6 +36,8 @@ public:
 
     void fillRect(platform::Rect r, Pixel colour);
     void invertRect(platform::Rect r);
+    // Darkens the pixels of the rectangle to 5/8 of their brightness.
+    void dimRect(platform::Rect r);
     void frameRect(platform::Rect r, Pixel colour, int thickness = 1);
     // The dotted focus rectangle: every other pixel of its four sides.
     void dottedFrame(platform::Rect r, Pixel colour);

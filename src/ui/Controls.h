@@ -209,6 +209,8 @@ public:
     void setCaption(std::string caption);
     // The default button is pressed by Enter wherever the focus is on its form.
     bool isDefault = false;
+    // The cancel button is pressed by Escape wherever the focus is on its form.
+    bool isCancel = false;
     FontSpec font{"Arial", 8.25, false};
     bool focusable() const override { return true; }
     void paint(Canvas& canvas) const override;
@@ -218,7 +220,8 @@ private:
 };
 
 enum class ShapeKind { Rectangle, Circle };
-enum class DrawMode { Normal, Invert, Blackness };
+// Dim darkens what lies under the shape to a little over half its brightness.
+enum class DrawMode { Normal, Invert, Blackness, Dim };
 
 class Shape : public Control {
 public:

@@ -63,6 +63,7 @@ void Form::unload() {
         app_.formHidden(this);
     }
     for (Timer* timer : timers_) timer->formUnloaded();
+    for (UnloadListener* listener : unloadListeners_) listener->formUnloaded();
     if (window_) app_.platform().destroyWindow(window_);
     window_ = 0;
     focused_ = nullptr;
@@ -151,6 +152,10 @@ void Form::unregisterTimer(Timer* timer) {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
 }
 
+void Form::registerUnloadListener(UnloadListener* listener) { unloadListeners_.push_back(listener); }
+
+void Form::unregisterUnloadListener(UnloadListener* listener) { std::erase(unloadListeners_, listener); }
+
 Control* Form::findControl(const std::string& controlName) const {
     for (Control* control : controls_)
         if (control->name() == controlName) return control;
@@ -209,10 +214,11 @@ void Form::deliverKeyDown(int keyCode, int shift, bool repeat) {
         onKeyDown(keyCode, shift);
         if (!loaded_ || !visible_ || !enabled_) return;
     }
-    if (keyCode == vk::Enter) {
+    if (keyCode == vk::Enter || keyCode == vk::Escape) {
         for (Control* control : controls_) {
             auto* button = dynamic_cast<Button*>(control);
-            if (button && button->isDefault && pressable(button)) {
+            const bool chosen = keyCode == vk::Enter ? button && button->isDefault : button && button->isCancel;
+            if (chosen && pressable(button)) {
                 if (button->onClick) button->onClick();
                 return;
             }

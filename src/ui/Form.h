@@ -1,8 +1,8 @@
 #pragma once
 // A form: one window of the game, with its controls (members created in the constructor, in z-order),
 // its timers and its event handlers. Forms are loaded, unloaded, shown modeless or modal, hidden,
-// enabled and disabled. The form object outlives its loads: unload hides it, stops its timers, runs
-// onUnload and forgets its window; a later load runs onLoad again.
+// enabled and disabled. The form object outlives its loads: unload hides it, stops its timers and its
+// media players' sound, runs onUnload and forgets its window; a later load runs onLoad again.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +19,15 @@ class Control;
 class Timer;
 
 enum class Border { Fixed, None };
+
+// A part of a window that ends with it, as a media player's sound does when its window unloads.
+class UnloadListener {
+public:
+    virtual void formUnloaded() = 0;
+
+protected:
+    ~UnloadListener() = default;
+};
 
 class Form {
 public:
@@ -106,6 +115,8 @@ public:
     void unregisterControl(Control* control);
     void registerTimer(Timer* timer);
     void unregisterTimer(Timer* timer);
+    void registerUnloadListener(UnloadListener* listener);
+    void unregisterUnloadListener(UnloadListener* listener);
 
 private:
     void showWindow();
@@ -116,6 +127,7 @@ private:
     bool enabled_ = true;
     std::vector<Control*> controls_;
     std::vector<Timer*> timers_;
+    std::vector<UnloadListener*> unloadListeners_;
     Control* focused_ = nullptr;
     platform::WindowId window_ = 0;
     platform::PixelImage framebuffer_;

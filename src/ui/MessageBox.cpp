@@ -61,15 +61,19 @@ private:
     MessageIcon icon_;
 };
 
+enum class Buttons { Ok, YesNo };
+
 class MessageBoxForm : public Form {
 public:
-    MessageBoxForm(Application& application, const std::string& text, const std::string& title, MessageIcon icon)
+    MessageBoxForm(Application& application, const std::string& text, const std::string& title, MessageIcon icon,
+                   Buttons buttons = Buttons::Ok)
         : Form(application, "MessageBox"),
           text_(text),
           title_(title),
           icon_(*this, icon),
           label_(*this, "Text"),
-          ok_(*this, "OK") {
+          ok_(*this, buttons == Buttons::Ok ? "OK" : "Yes"),
+          no_(*this, "No") {
         caption = title.empty() ? DefaultTitle : title;
         showInTaskbar = false;
         backColour = rgb(212, 208, 200);
@@ -84,7 +88,9 @@ public:
         const bool hasIcon = icon != MessageIcon::None;
         const int textLeft = hasIcon ? Margin + IconSize + Margin : Margin;
         const int bodyHeight = std::max(textHeight, hasIcon ? IconSize : 0);
-        width = std::max({textLeft + textWidth + Margin, ButtonWidth + 2 * Margin, 160});
+        const int buttonCount = buttons == Buttons::Ok ? 1 : 2;
+        const int buttonsWidth = buttonCount * ButtonWidth + (buttonCount - 1) * Margin;
+        width = std::max({textLeft + textWidth + Margin, buttonsWidth + 2 * Margin, 160});
         height = Margin + bodyHeight + Margin + ButtonHeight + Margin;
 
         icon_.move(Margin, Margin, IconSize, IconSize);
@@ -94,11 +100,23 @@ public:
         label_.setWordWrap(true);
         label_.move(textLeft, Margin + (bodyHeight - textHeight) / 2, textWidth + 1, textHeight);
         label_.setCaption(text);
-        ok_.setCaption("OK");
+        const int buttonsTop = Margin + bodyHeight + Margin;
+        const int buttonsLeft = (width - buttonsWidth) / 2;
+        ok_.setCaption(buttons == Buttons::Ok ? "OK" : "Yes");
         ok_.isDefault = true;
-        ok_.move((width - ButtonWidth) / 2, Margin + bodyHeight + Margin, ButtonWidth, ButtonHeight);
-        ok_.onClick = [this] { unload(); };
+        ok_.move(buttonsLeft, buttonsTop, ButtonWidth, ButtonHeight);
+        ok_.onClick = [this] {
+            answeredYes_ = true;
+            unload();
+        };
+        no_.setCaption("No");
+        no_.isCancel = true;
+        no_.setVisible(buttons == Buttons::YesNo);
+        no_.move(buttonsLeft + ButtonWidth + Margin, buttonsTop, ButtonWidth, ButtonHeight);
+        no_.onClick = [this] { unload(); };
     }
+
+    bool answeredYes() const { return answeredYes_; }
 
     const std::string& text() const { return text_; }
     const std::string& title() const { return title_; }
@@ -109,6 +127,8 @@ private:
     MessageIconControl icon_;
     Label label_;
     Button ok_;
+    Button no_;
+    bool answeredYes_ = false;
 };
 
 }  // namespace
@@ -117,6 +137,13 @@ void messageBox(Application& app, const std::string& text, const std::string& ti
     MessageBoxForm box(app, text, title, icon);
     app.trace().event("msgbox", {{"text", text}, {"title", title}, {"icon", std::string(iconName(icon))}});
     box.showModal();
+}
+
+bool askYesNo(Application& app, const std::string& text, const std::string& title) {
+    MessageBoxForm box(app, text, title, MessageIcon::None, Buttons::YesNo);
+    app.trace().event("msgbox", {{"text", text}, {"title", title}, {"icon", "none"}, {"buttons", "yesno"}});
+    box.showModal();
+    return box.answeredYes();
 }
 
 OpenMessageBox currentMessageBox(const Application& app) {

@@ -57,6 +57,9 @@ void Shape::paint(Canvas& canvas) const {
         case DrawMode::Blackness:
             circle ? canvas.fillEllipse(area, rgb(0, 0, 0)) : canvas.fillRect(area, rgb(0, 0, 0));
             return;
+        case DrawMode::Dim:
+            canvas.dimRect(area);
+            return;
         case DrawMode::Normal:
             break;
     }

@@ -2,12 +2,14 @@
 // driven by input scripts, judged by its exit status, trace and state dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/Bitmaps.h"
 
@@ -88,6 +90,17 @@ TEST_F(RunnerTest, AWalkEndsWithTheDumpOfWhereTheHeroStands) {
     EXPECT_TRUE(has(result.trace, "\"event\":\"exit\",\"code\":0}"));
 }
 
+TEST_F(RunnerTest, AWorldEnteredStraightAwayDoesNotFlashAsDarknessDid) {
+    for (const char* ending : {".Exi", ".bbi", ".bgx", ".bid"}) {
+        fs::copy_file(root / "Data" / (std::string("Darkness") + ending),
+                      root / "Data" / (std::string("Cave") + ending));
+    }
+    RunResult result = run("wait 200\n", "--start game --world Cave");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_TRUE(has(result.dump, "\"world\":\"CAVE\"")) << result.dump.substr(0, 300);
+    EXPECT_TRUE(has(result.dump, "\"screenFlashing\":0")) << result.dump.substr(0, 600);
+}
+
 TEST_F(RunnerTest, AMessagePointOpensTheDialogueAndTheDumpShowsIt) {
     RunResult open = run("key Up 5\n");
     ASSERT_EQ(open.status, 0) << open.errors;
@@ -143,6 +156,33 @@ TEST_F(RunnerTest, AScriptThatEndsInsideAModalBoxDumpsTheBoxAsItStands) {
     EXPECT_TRUE(has(result.dump, "\"time\":100"));
 }
 
+// Closing while a game is in play asks first; No goes on playing, Yes ends the run. The title menu
+// closes at once.
+TEST_F(RunnerTest, ClosingAsksWhileAGameIsInPlay) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* start;
+        bool asked;
+        bool ended;  // before the script ran out: the last command never ran
+    } cases[] = {
+        {"close button, No", "close\nclick MessageBox.No\nkey Right\n", "--start game", true, false},
+        {"close button, Yes", "close\nclick MessageBox.Yes\nkey Right\n", "--start game", true, true},
+        {"Escape, Enter is Yes", "key Escape\nkey Enter\nkey Right\n", "--start game", true, true},
+        {"Escape, Escape is No", "key Escape\nkey Escape\nkey Right\n", "--start game", true, false},
+        {"title menu", "close\nkey Right\n", "--start title", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult result = run(c.script, c.start);
+        ASSERT_EQ(result.status, 0) << result.errors;
+        EXPECT_EQ(has(result.trace, "\"event\":\"msgbox\",\"text\":\"Quit? Progress since your last save is lost.\""),
+                  c.asked)
+            << result.trace;
+        EXPECT_EQ(has(result.trace, "\"key\":39"), !c.ended) << result.trace;
+    }
+}
+
 // Golden runs: the trace and dump of a script on the tiny world, compared whole. After a deliberate
 // change of the game's behaviour, VY_UPDATE_GOLDEN=1 writes the new expectations.
 TEST_F(RunnerTest, GoldenRunsGiveTheirRecordedTraceAndDump) {
@@ -171,6 +211,70 @@ TEST_F(RunnerTest, AClickOnAHiddenControlIsIgnoredAndTraced) {
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_TRUE(has(result.trace, "\"event\":\"ignored\"")) << result.trace;
     EXPECT_TRUE(has(result.dump, "\"loadRequested\":0"));
+}
+
+// A one-room overworld and a save standing in it.
+void writeOverworld(const fs::path& data) {
+    std::string tiles, walls;
+    for (int row = 0; row < 11; ++row) {
+        tiles += std::string(11, '1') + "\r\n";
+        walls += std::string(11, '0') + "\r\n";
+    }
+    std::ofstream(data / "VyOverWorld.bgx", std::ios::binary) << tiles;
+    std::ofstream(data / "VyOverWorld.bbi", std::ios::binary) << walls;
+    std::ofstream(data / "VyOverWorld.anm", std::ios::binary) << "";
+    std::ofstream(data / "VyOverWorld.exi", std::ios::binary) << "\"m.mid\",61,1,1\r\n";
+    std::ofstream(data / "VyOverWorld.bid", std::ios::binary) << "1,Fx_Floor.bmp\r\n";
+    std::ofstream(data / "VyOverWorld.gab", std::ios::binary) << "\"Hello\"\r\n";
+    std::ofstream(data / "VyOverWorld.gai", std::ios::binary) << "11u100\r\n";
+}
+
+std::string goodSave() {
+    std::string save = "Compatible\r\n 1 \r\n 1 \r\n 50 \r\n\"m.mid\"\r\n";
+    for (int list = 0; list < 2; ++list) {
+        for (int k = 0; k < 100; ++k) save += " 0 \r\n";
+        save += "XXXXX\r\n";
+    }
+    return save + "\"XXXXX\"\r\n";
+}
+
+// A damaged save is told on one line naming the save and its line, its box shows and a new game
+// goes on; the run ends with status 1. A damaged overworld is blamed on itself, not on the save.
+TEST_F(RunnerTest, ADamagedSaveIsToldAndANewGameGoesOn) {
+    writeOverworld(root / "Data");
+    fs::create_directories(root / "Savegames");
+    struct Case {
+        std::string save;
+        std::string cutOverworld;  // rows of VyOverWorld.bgx kept; empty: all
+        std::string blamed;
+        bool newGame;
+    };
+    const std::string good = goodSave();
+    const Case cases[] = {
+        {good.substr(0, 200), "", "/Savegames/Save1.sav:", true},
+        {"Compat", "", "/Savegames/Save1.sav:1: the file ends inside its first line", true},
+        {good, "1111111111\r\n", "/Data/VyOverWorld.bgx:1: ", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(root / "Savegames" / "Save1.sav", std::ios::binary) << c.save;
+        if (!c.cutOverworld.empty())
+            std::ofstream(root / "Data" / "VyOverWorld.bgx", std::ios::binary) << c.cutOverworld;
+        RunResult result = run("key Enter\nkey Right\n", "--start slot1");
+        EXPECT_EQ(result.status, 1) << c.blamed << ": " << result.errors;
+        std::vector<std::string> errors;  // the tiny world has no music: its warning is not counted
+        std::istringstream lines(result.errors);
+        for (std::string line; std::getline(lines, line);) {
+            if (!has(line, ": warning: ")) errors.push_back(line);
+        }
+        ASSERT_EQ(errors.size(), 1u) << result.errors;
+        EXPECT_EQ(errors[0].rfind(root.string() + c.blamed, 0), 0u) << result.errors;
+        EXPECT_TRUE(has(result.trace, "\"event\":\"error\",\"text\":\"" + root.string() + c.blamed)) << result.trace;
+        EXPECT_FALSE(has(result.errors, "Save1.sav") && !c.newGame) << result.errors;
+        if (c.newGame) {
+            EXPECT_TRUE(has(result.trace, "\"title\":\"Load Game\"")) << result.trace;
+            EXPECT_TRUE(has(result.dump, "\"world\":\"DARKNESS\"")) << result.dump.substr(0, 200);
+        }
+    }
 }
 
 }  // namespace

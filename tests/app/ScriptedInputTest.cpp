@@ -1,5 +1,6 @@
 // The pace of scripted input on the virtual clock: 50 ms between commands, waits, "now" inside timed
-// waits, commands held back while a timed wait runs, the end of the script and a stalled run.
+// waits, commands held back while a timed wait runs, the end of the script and a stalled run; a
+// source that makes the commands as the game goes, and the player taking over from it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -95,6 +96,94 @@ TEST(ScriptedInput, AnEmptyScriptEndsAtOnce) {
     run.run();
     EXPECT_TRUE(run.form.downs.empty());
     EXPECT_EQ(run.endedAt, 0);
+}
+
+// A source that makes the commands as the game goes is asked once the last ones have been delivered
+// and the next would be due; a wait it puts first counts from the command before.
+TEST(ScriptedInput, ASourceIsAskedForMoreOnceTheNextCommandIsDue) {
+    ScriptedRun run("");
+    std::vector<std::int64_t> askedAt;
+    run.input.setSource([&]() -> std::vector<InputCommand> {
+        askedAt.push_back(run.app.nowMs());
+        if (askedAt.size() > 3) return {};
+        return parseInputScript("wait 100\nkey Right\n", "more.txt");
+    });
+    run.run();
+    EXPECT_EQ(askedAt, (std::vector<std::int64_t>{0, 150, 250, 350}));
+    const std::vector<KeyRecord> expected = {{39, 100}, {39, 200}, {39, 300}};
+    EXPECT_EQ(run.form.downs, expected);
+    EXPECT_EQ(run.endedAt, 350);
+}
+
+// On a desktop, a key of the player's own ends the script where it stands: that key is swallowed,
+// keys the script holds down are let go, and from then on the player's keys are the game's.
+TEST(ScriptedInput, ThePlayersOwnKeyEndsAScriptThatPlaysOnADesktop) {
+    struct PlayerPresses : platform::HeadlessPlatform {
+        std::vector<std::pair<std::int64_t, int>> keys;  // when, which
+        std::optional<platform::Event> waitEvent(std::int64_t deadlineMs, platform::WaitContext context) override {
+            if (!keys.empty() && keys.front().first <= deadlineMs) {
+                advanceTo(keys.front().first);
+                platform::Event press;
+                press.kind = platform::EventKind::KeyDown;
+                press.virtualKey = keys.front().second;
+                keys.erase(keys.begin());
+                return press;
+            }
+            return HeadlessPlatform::waitEvent(deadlineMs, context);
+        }
+    } player;
+    player.keys = {{275, 37}, {400, 40}};
+    ScriptedInput input(player, {}, AtScriptEnd::KeepPlaying);
+    int asked = 0;
+    input.setSource(
+        [&] { return parseInputScript(++asked == 1 ? "down Space\n" : "wait 100\nkey Right\n", "demo.txt"); });
+    int tookOver = 0;
+    input.onPlayerTookOver([&] { ++tookOver; });
+    ui::Application app(input);
+    struct Form : RecordingForm {
+        using RecordingForm::RecordingForm;
+        void onKeyUp(int key, int) override { ups.push_back({key, app().nowMs()}); }
+        std::vector<KeyRecord> ups;
+    } form(app);
+    form.onDown = [](int key) {
+        if (key == 40) throw ui::EndProgram{0};
+    };
+    form.show();
+    try {
+        app.run();
+    } catch (const ui::EndProgram&) {
+    }
+    const std::vector<KeyRecord> downs = {{32, 0}, {39, 100}, {39, 200}, {40, 400}};
+    EXPECT_EQ(form.downs, downs);
+    EXPECT_EQ(tookOver, 1);
+    ASSERT_FALSE(form.ups.empty());
+    EXPECT_EQ(form.ups.back(), (KeyRecord{32, 275})) << "the held key is let go when the player takes over";
+}
+
+// On a real clock every wake-up comes a little late; keeping the beat, the keys do not drift.
+TEST(ScriptedInput, KeysThatComeALittleLateKeepTheirBeatWhenAsked) {
+    struct LateWakeUps : platform::HeadlessPlatform {
+        std::optional<platform::Event> waitEvent(std::int64_t deadlineMs, platform::WaitContext context) override {
+            return HeadlessPlatform::waitEvent(deadlineMs == platform::Never ? deadlineMs : deadlineMs + 5, context);
+        }
+    };
+    for (const bool keepBeat : {false, true}) {
+        LateWakeUps late;
+        ScriptedInput input(late, parseInputScript("key Right 4\n", "beat.txt"), AtScriptEnd::EndRun);
+        if (keepBeat) input.keepTheBeat();
+        ui::Application app(input);
+        app.onScriptEnded = [] { throw ui::EndProgram{0}; };
+        RecordingForm form(app);
+        form.show();
+        try {
+            app.run();
+        } catch (const ui::EndProgram&) {
+        }
+        std::vector<std::int64_t> times;
+        for (const KeyRecord& down : form.downs) times.push_back(down.at);
+        EXPECT_EQ(times, keepBeat ? (std::vector<std::int64_t>{0, 55, 105, 155})
+                                  : (std::vector<std::int64_t>{0, 55, 110, 165}));
+    }
 }
 
 }  // namespace

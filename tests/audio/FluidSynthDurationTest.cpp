@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "audio/FluidSynthTiming.h"
-#include "audio/MidiBytes.h"
-#include "audio/MidiFile.h"
+#include "base/MidiFile.h"
+#include "support/MidiBytes.h"
 
 namespace vy::audio {
 namespace {

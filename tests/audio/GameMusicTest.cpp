@@ -11,8 +11,8 @@
 #include <string>
 
 #include "audio/FluidSynthTiming.h"
-#include "audio/MidiFile.h"
 #include "audio/SoundFile.h"
+#include "base/MidiFile.h"
 
 namespace vy::audio {
 namespace {

@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "audio/MidiBytes.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/MidiBytes.h"
 #include "ui/Application.h"
 
 namespace vy::audio {
@@ -163,6 +163,19 @@ TEST_F(MediaPlayerTest, TellsTheSoundOutputWhatToPlay) {
     EXPECT_EQ(soundLog(), expected);
 }
 
+// A window's music ends with the window: the title's piece does not play on under the game's.
+TEST_F(MediaPlayerTest, AWindowsPlayerFallsSilentWhenTheWindowUnloads) {
+    ui::Form window(app_, "Form2");
+    MediaPlayer player(window);
+    window.load();
+    player.setFileName(path("jingle.mid"));
+    soundLog().clear();
+    window.unload();
+    EXPECT_EQ(soundLog(), std::vector<std::string>{"stop 7"});
+    platform_.advanceTo(1000);
+    EXPECT_DOUBLE_EQ(player.currentPosition(), 0.0) << "a stopped player's position stands";
+}
+
 TEST_F(MediaPlayerTest, TracesEachPieceItStarts) {
     std::ostringstream trace;
     app_.trace().setSink(&trace, [this] { return platform_.nowMs(); });
@@ -194,6 +207,35 @@ TEST_F(MediaPlayerTest, FilesThatCannotBePlayedLastNoTime) {
     }
     player.setFileName(path("jingle.mid"));
     EXPECT_TRUE(player.problem().empty());
+}
+
+}  // namespace
+}  // namespace vy::audio
+
+namespace vy::audio {
+namespace {
+
+// A piece that cannot be played is told once as a warning; a missing one names the line that named it.
+TEST_F(MediaPlayerTest, APieceThatCannotBePlayedIsToldOnceAsAWarning) {
+    std::ostringstream errors;
+    std::ostringstream trace;
+    app_.faults().setStream(&errors);
+    app_.trace().setSink(&trace, [this] { return platform_.nowMs(); });
+    write("empty.mid", {});
+    MediaPlayer player(app_, "FrmGame");
+    player.setFileName(path("empty.mid"));
+    player.setFileName(path("jingle.mid"));
+    player.setFileName(path("empty.mid"));
+    player.setFileName(path("gone.mid"), "/data/Vywater.exi", 1);
+    player.setFileNameQuietly(path("unlock.wav"));
+    player.setFileName(folder_.string() + "/", "/data/VyFire.exi", 1);  // an entry file naming no music
+    EXPECT_EQ(errors.str(), path("empty.mid") + ": warning: the sound file is empty; it stays silent\n" +
+                                "/data/Vywater.exi:1: warning: the music \"gone.mid\" is not in " + folder_.string() +
+                                "/; it stays silent\n" + "/data/VyFire.exi:1: warning: the music \"\" is not in " +
+                                folder_.string() + "/; it stays silent\n");
+    EXPECT_NE(trace.str().find("\"event\":\"error\",\"text\":\"/data/Vywater.exi:1: warning:"), std::string::npos)
+        << trace.str();
+    EXPECT_EQ(app_.faults().errorCount(), 0) << "warnings do not change the run's exit status";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "audio/MidiBytes.h"
+#include "support/MidiBytes.h"
 
 namespace vy::platform {
 namespace {
@@ -178,6 +178,41 @@ TEST_F(SdlSoundTest, StopAndCloseSilenceTheChannel) {
     ASSERT_GT(stream.size(), 4 * tail);
     EXPECT_GT(levelOf(stream, 0, stream.size() - 4 * tail).rms, 0.02);
     EXPECT_LT(levelOf(stream, stream.size() - tail).peak, 0.001);
+}
+
+// Music picks up where it left off after a jingle: pieces started part-way in, and replaced again
+// at once, as a walk over jingle after jingle does. Starting one that way once corrupted the heap.
+// Music that resumes after a jingle starts where it was: a note four seconds in sounds half a second
+// after the piece is started three and a half seconds in.
+TEST_F(SdlSoundTest, APieceStartedPartWayInPlaysFromThere) {
+    audio::test::TrackBytes track;
+    track.delta(480 * 8).raw({0x90, 60, 110}).delta(480 * 8).raw({60, 0}).endOfTrack(0);
+    const std::string piece = write("late.mid", audio::test::midiFile(0, 480, {track}));
+    const auto stream = record([&](SdlSound& sound) {
+        sound.waitForSoundFont();
+        sound.play(sound.openChannel(), piece, SoundKind::Midi, /*loop=*/false, 3.5);
+        std::this_thread::sleep_for(1500ms);
+    });
+    if (skipped_) GTEST_SKIP() << "no SoundFont";
+    EXPECT_GT(levelOf(stream, stream.size() - 2 * Rate / 2).rms, 0.02);
+}
+
+TEST_F(SdlSoundTest, PiecesStartedPartWayInAndReplacedAtOnceKeepTheSoundWhole) {
+    const std::string piece = chord(16);
+    const auto stream = record([&](SdlSound& sound) {
+        sound.waitForSoundFont();
+        const int music = sound.openChannel();
+        const int jingle = sound.openChannel();
+        for (int i = 0; i < 300; ++i) {
+            sound.play(i % 3 == 0 ? jingle : music, piece, SoundKind::Midi, i % 2 == 0, 0.25 + (i % 7) * 0.5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(i % 4));
+            if (i % 5 == 0) sound.stop(music);
+        }
+        sound.play(music, piece, SoundKind::Midi, /*loop=*/false, 1.0);
+        std::this_thread::sleep_for(800ms);
+    });
+    if (skipped_) GTEST_SKIP() << "no SoundFont";
+    EXPECT_GT(levelOf(stream, stream.size() - 2 * Rate / 2).rms, 0.02) << "the last piece plays from its second second";
 }
 
 }  // namespace

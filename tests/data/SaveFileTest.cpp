@@ -154,7 +154,9 @@ TEST(SaveFile, DamagedFilesSayWhatIsWrong) {
         {head + " 0 \r\nXXXXX\r\n 0 \r\n", 9, "the file ends before the end of the second flags"},
         {head + "XXXXX\r\nXXXXX\r\n\"Lamp\"\r\n", 9, "the file ends before the end of the inventory"},
         {head + "XXXXX\r\nXXXXX\r\n\"Lamp\"\r\n\"XXX", 9, "a quoted field has no closing quote"},
-        {"", 0, "the file is empty"},
+        {"", 1, "the file is empty"},
+        {"Compat", 1, "the file ends inside its first line \"Compat\""},
+        {"Compatible", 1, "the file ends before the room column"},
     };
     for (const Case& c : cases) {
         const std::string path = folder.write("Save2.sav", c.bytes);
@@ -162,6 +164,11 @@ TEST(SaveFile, DamagedFilesSayWhatIsWrong) {
         EXPECT_EQ(error.file(), path);
         EXPECT_EQ(error.line(), c.line) << c.bytes;
         EXPECT_EQ(error.problem(), c.problem) << c.bytes;
+    }
+    // Another first line is an older save, not a damaged one.
+    for (const char* first : {"Compat\r\n 9 \r\n", "Compatible2\r\n 9 \r\n", "compatible\r\n"}) {
+        const SaveRead old = readSaveFile(folder.write("Save2.sav", first));
+        EXPECT_EQ(old.outcome, SaveReadOutcome::Incompatible) << first;
     }
     FileError missing = faultOf([&] { readSaveFile(folder.file("Save3.sav")); });
     EXPECT_EQ(missing.file(), folder.file("Save3.sav"));

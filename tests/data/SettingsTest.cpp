@@ -85,14 +85,15 @@ TEST(Settings, ValuesAndMalformedLines) {
     Settings settings = loadSettings(path, reports);
     EXPECT_EQ(settings.soundFont, "/usr/share/sounds/sf2/My Font.sf2");
     EXPECT_EQ(settings.unlockDuration, "7.25");
-    EXPECT_EQ(reports.str(), path + ":5: unknown setting \"volume\"\n" + path +
-                                 ":6: expected \"key = value\", found \"just words\"\n");
+    EXPECT_EQ(reports.str(), path + ":5: warning: unknown setting \"volume\"\n" + path +
+                                 ":6: warning: expected \"key = value\", found \"just words\"\n");
 
     for (const char* bad : {"six", "", "-1", "6.0s", "inf"}) {
         folder.write("settings.ini", std::string("unlock-duration = ") + bad + "\n");
         std::ostringstream badReports;
         EXPECT_EQ(loadSettings(path, badReports).unlockDuration, "6.0") << bad;
-        EXPECT_EQ(badReports.str().rfind(path + ":1: unlock-duration must be a number", 0), 0u) << badReports.str();
+        EXPECT_EQ(badReports.str().rfind(path + ":1: warning: unlock-duration must be a number", 0), 0u)
+            << badReports.str();
     }
 }
 
@@ -114,8 +115,9 @@ TEST(Settings, DesktopSettingsAndTheirFaults) {
     EXPECT_EQ(settings.soundVolume, 100) << "out of range: the default";
     EXPECT_FALSE(settings.reduceFlashing);
     EXPECT_EQ(settings.keyBindings.at("up"), "W");
-    EXPECT_EQ(reports.str(), path + ":4: sound-volume must be a whole number from 0 to 100, not \"101\"; using 100\n" +
-                                 path + ":5: reduce-flashing must be true or false, not \"sometimes\"; using false\n");
+    EXPECT_EQ(reports.str(),
+              path + ":4: warning: sound-volume must be a whole number from 0 to 100, not \"101\"; using 100\n" + path +
+                  ":5: warning: reduce-flashing must be true or false, not \"sometimes\"; using false\n");
 }
 
 TEST(Settings, AChangeIsWrittenInPlaceAndTheRestKept) {

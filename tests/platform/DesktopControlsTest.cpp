@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +175,29 @@ TEST_F(DesktopControls, BoundKeysPlayTheGameKeysAndTheUsualKeysStillWork) {
         if (event.kind == EventKind::KeyDown) keys.push_back(event.virtualKey);
     }
     EXPECT_EQ(keys, (std::vector<int>{38, 32, 38}));
+}
+
+TEST_F(DesktopControls, ClosingTheOnlyWindowAsksOnceAndASignalEndsTheProgramAtOnce) {
+    auto platform = open();
+    drain(*platform);
+    auto kinds = [&] {
+        std::vector<EventKind> seen;
+        for (const Event& event : drain(*platform)) seen.push_back(event.kind);
+        return seen;
+    };
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = 1;
+    push(close);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);  // as SDL sends it after its last window's close
+    EXPECT_EQ(kinds(), std::vector<EventKind>{EventKind::QuitRequested});
+
+    std::raise(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the display is asked at most once a millisecond
+    EXPECT_EQ(kinds(), std::vector<EventKind>{EventKind::Terminate});
 }
 
 TEST(KeyBindings, UnknownGameKeysAndKeysAreReportedAndLeftOut) {

@@ -186,6 +186,74 @@ TEST_F(DesktopSmoke, WindowKeysAndClicks) {
     EXPECT_EQ(downs, (std::vector<int>{38, 38, 18, 18}));
 }
 
+// With a window manager running, a click on the game window must not bury the dialogue that belongs
+// to it: the dialogue is transient for the game window, so the manager keeps it above.
+TEST_F(DesktopSmoke, AClickOnTheGameWindowLeavesItsDialogueOnTop) {
+    if (run("command -v openbox >/dev/null && command -v xprop >/dev/null") != 0) {
+        GTEST_SKIP() << "openbox or xprop is missing";
+    }
+    ASSERT_EQ(run("openbox --sm-disable >/dev/null 2>&1 &"), 0);
+    // The manager is ready once it marks the root window as managed; a busy machine takes its time.
+    ASSERT_EQ(run("for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' "
+                  "&& exit 0; sleep 0.1; done; exit 1"),
+              0);
+    struct StopManager {
+        ~StopManager() { std::system("pkill -x openbox; sleep 0.3"); }
+    } stopManager;
+
+    auto platform = open({.scale = 2});
+    ASSERT_TRUE(platform);
+    WindowId game = platform->createWindow({"Game window", 200, 150, WindowBorder::Fixed, true});
+    WindowId box = platform->createWindow({"Message", 60, 30, WindowBorder::Fixed, false});
+    platform->setWindowVisible(game, true);
+    platform->present(game, quarters(200, 150), {0, 0, 200, 150});
+    platform->setWindowVisible(box, true);
+    platform->setWindowOwner(box, game);
+    platform->present(box, PixelImage(60, 30, yellow), {0, 0, 60, 30});
+    platform->raiseWindow(box);
+    settle(*platform, 800);
+
+    const auto windowNamed = [&](const std::string& name) {
+        std::string id;
+        for (int tries = 0; tries < 30 && id.empty(); ++tries) {
+            id = output("xdotool search --onlyvisible --name '^" + name + "$' | head -1");
+            if (id.empty()) settle(*platform, 100);
+        }
+        return id;
+    };
+    const std::string gameId = windowNamed("Game window");
+    const std::string boxId = windowNamed("Message");
+    ASSERT_NE(gameId, "");
+    ASSERT_NE(boxId, "");
+    const std::string transientFor = output("xprop -id " + boxId.substr(0, boxId.size() - 1) + " WM_TRANSIENT_FOR");
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(gameId));
+    EXPECT_NE(transientFor.find(hex), std::string::npos) << transientFor;
+
+    // A click on the game window's corner, well away from the dialogue in its middle.
+    PixelImage screen = screenshot();
+    int left = 0;
+    int top = 0;
+    ASSERT_TRUE(find(screen, red, left, top));
+    ASSERT_EQ(run("xdotool mousemove " + std::to_string(left + 5) + " " + std::to_string(top + 5) + " click 1"), 0);
+    settle(*platform, 600);
+
+    // The manager's stacking list, bottom to top: the dialogue still comes after the game window.
+    std::string stacking;
+    for (int tries = 0; tries < 30; ++tries) {
+        stacking = output("xprop -root _NET_CLIENT_LIST_STACKING");
+        if (stacking.find(hex) != std::string::npos) break;
+        settle(*platform, 100);
+    }
+    const std::size_t gameAt = stacking.find(hex);
+    char boxHex[32];
+    std::snprintf(boxHex, sizeof boxHex, "0x%lx", std::stoul(boxId));
+    const std::size_t boxAt = stacking.find(boxHex);
+    ASSERT_NE(gameAt, std::string::npos) << stacking;
+    ASSERT_NE(boxAt, std::string::npos) << stacking;
+    EXPECT_GT(boxAt, gameAt) << stacking;
+}
+
 TEST_F(DesktopSmoke, ComposedScreenStacksWindowsInCreationOrder) {
     auto platform = open({.scale = 2, .layout = WindowLayout::Composed});
     ASSERT_TRUE(platform);

@@ -101,10 +101,39 @@ TEST(TileContrast, APairThatFallsShortNamesWorldPicturesAndRatio) {
 TEST(TileContrast, TheHeroMarkerCountsItsBetterColour) {
     // On a mid grey floor the bright fill is too close, the dark ring stands out.
     const CaveFixture grey(150, 10);
-    const Figure* hero = find(contrastFigures(grey.read()), "hero/floor", "Floor.bmp");
+    const std::vector<Figure> figures = contrastFigures(grey.read());
+    const Figure* hero = find(figures, "hero/floor", "Floor.bmp");
     ASSERT_NE(hero, nullptr);
     EXPECT_NEAR(hero->ratio, contrastRatio(heroRing, 0x969696), 1e-9);
     EXPECT_TRUE(hero->passes());
+}
+
+// A flash inverts the view: a dark pair that reads apart by day may not in a flash, and only the
+// worlds played under lightning are measured so.
+TEST(TileContrast, AWorldUnderLightningIsMeasuredAgainAsAFlashShowsIt) {
+    const auto world = [](const std::string& name) {
+        WorldTiles tiles;
+        tiles.world = name;
+        tiles.pictures = {{"Floor.bmp", false, false, 40, 0x000000}, {"Wall.bmp", true, false, 40, 0x404040}};
+        return tiles;
+    };
+    const std::vector<Figure> storm = contrastFigures(world("vystorm"));
+    const Figure* day = find(storm, "wall/floor", "Floor.bmp", "Wall.bmp");
+    const Figure* flash = find(storm, "wall/floor flash", "Floor.bmp", "Wall.bmp");
+    ASSERT_NE(day, nullptr);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(day->passes()) << day->ratio;
+    EXPECT_FALSE(flash->passes()) << flash->ratio;
+    EXPECT_NEAR(flash->ratio, contrastRatio(0xFFFFFF, 0xBFBFBF), 1e-9);
+    // The hero marker is inverted with the floor under it.
+    const Figure* hero = find(storm, "hero/floor flash", "Floor.bmp");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NEAR(
+        hero->ratio,
+        std::max(contrastRatio(~heroFill & 0xFFFFFFu, 0xFFFFFF), contrastRatio(~heroRing & 0xFFFFFFu, 0xFFFFFF)), 1e-9);
+
+    for (const Figure& f : contrastFigures(world("Cave")))
+        EXPECT_EQ(f.kind.find("flash"), std::string::npos) << f.kind << " in a world without lightning";
 }
 
 TEST(TileContrast, FaultyWorldFilesAreNamed) {

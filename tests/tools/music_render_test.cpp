@@ -1,65 +1,89 @@
-// Renders every built piece of music through FluidSynth and checks that it is audible, does not
-// clip, lasts as long as its file says and suits its use; and checks the synthesized laser shot.
-#include <fluidsynth.h>
+// Plays every built piece of music through both General MIDI SoundFonts the game knows, as a player
+// would hear it, and holds each to its use: loops at one level, long enough, ending on their last bar
+// without a silent tail or a held note; jingles short and level with one another; nothing clips.
+// Also checks the synthesized laser shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <ostream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "musicgen/MusicRender.h"
 
 namespace {
 
 const std::string musicDir = VY_GAME_DIR "/Music/";
-const char* const soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-enum class Use { Jingle, Loop, Title };
+struct SoundFont {
+    const char* name;
+    const char* path;
+};
+// The game tries these; a player hears one or the other, so every piece is balanced for both.
+const SoundFont soundFonts[] = {
+    {"TimGM6mb", "/usr/share/sounds/sf2/TimGM6mb.sf2"},
+    {"FluidR3", "/usr/share/sounds/sf2/FluidR3_GM.sf2"},
+};
+
+// WorldLoop: background music of a world, the overworld or the battle: long, so that it does not
+// wear on the ear. SceneLoop: repeats under a cut-scene or a screen for a short while.
+enum class Use { WorldLoop, SceneLoop, Jingle };
 
 struct Piece {
     const char* file;
     Use use;
+    const char* plays;  // where the game plays it, for the reader of a failure
 };
 
 const Piece pieces[] = {
-    {"Divazudorev.mid", Use::Loop},
-    {"Dq2world2.mid", Use::Loop},
-    {"faxtown.mid", Use::Loop},
-    {"LaColorD.mid", Use::Loop},
-    {"Scare.mid", Use::Loop},
-    {"A-Btower.mid", Use::Loop},
-    {"Volcano.mid", Use::Loop},
-    {"SMB2.mid", Use::Loop},
-    {"A-Tomb.mid", Use::Loop},
-    {"S-Rites.mid", Use::Loop},
-    {"S-Evil.mid", Use::Loop},
-    {"Vycredit.mid", Use::Loop},
-    {"TheDarkOrchestra.mid", Use::Loop},
-    {"StarWarsEI.mid", Use::Loop},
-    {"Shad2rm.mid", Use::Loop},
-    {"Darknessmusic.mid", Use::Loop},
-    {"Adrenalin.mid", Use::Loop},
-    {"S-Wmill.mid", Use::Loop},
-    {"S-Peak.mid", Use::Loop},
-    {"Return2emptiness.mid", Use::Title},
-    {"OhNo.mid", Use::Jingle},
-    {"Z4Clear.mid", Use::Jingle},
-    {"S-Clear.mid", Use::Jingle},
-    {"A-Tune1.mid", Use::Jingle},
-    {"A-Tune2.mid", Use::Jingle},
-    {"Ray_Theme.mid", Use::Jingle},
-    {"Pick.mid", Use::Jingle},
-    {"Openin.mid", Use::Jingle},
-    {"Dw_ThemeStart.mid", Use::Jingle},
+    {"faxtown.mid", Use::WorldLoop, "overworld arrival village; back from Darkness and the Turbo level"},
+    {"Dq2world2.mid", Use::WorldLoop, "overworld fields; back from Water; after the curse scene"},
+    {"Divazudorev.mid", Use::WorldLoop, "overworld once the Gate of Two is open; back from five worlds"},
+    {"S-Wmill.mid", Use::WorldLoop, "overworld windmill meadows"},
+    {"LaColorD.mid", Use::WorldLoop, "World of Water; overworld crystal rooms; back from Ice"},
+    {"SMB2.mid", Use::WorldLoop, "World of Electricity; its overworld room"},
+    {"S-Peak.mid", Use::WorldLoop, "World of Ice; the final puzzle; overworld peaks"},
+    {"Volcano.mid", Use::WorldLoop, "World of Fire; the volcano rooms"},
+    {"StarWarsEI.mid", Use::WorldLoop, "World of the Sky; the battle with the sorcerer"},
+    {"A-Tomb.mid", Use::WorldLoop, "World of the Dead; its overworld room"},
+    {"TheDarkOrchestra.mid", Use::WorldLoop, "World of Storms; the credits window"},
+    {"Shad2rm.mid", Use::WorldLoop, "World of Shadows; the rescue in the sorcerer's world"},
+    {"A-Btower.mid", Use::WorldLoop, "overworld tower rooms; back from Shadows"},
+    {"Return2emptiness.mid", Use::WorldLoop, "the title screen"},
+    {"Adrenalin.mid", Use::WorldLoop, "the Turbo level; its overworld room"},
+    {"Darknessmusic.mid", Use::WorldLoop, "World of Darkness; the first lost level; the debugging title screen"},
+    {"S-Rites.mid", Use::WorldLoop, "the sorcerer's world"},
+    {"Vycredit.mid", Use::WorldLoop, "the ending's credits roll"},
+    {"Scare.mid", Use::SceneLoop, "the intro's story text; the curse scene"},
+    {"S-Evil.mid", Use::SceneLoop, "the sorcerer's speech in the curse scene"},
+    {"OhNo.mid", Use::Jingle, "a trap springs; the curse begins"},
+    {"A-Tune1.mid", Use::Jingle, "a way opens"},
+    {"A-Tune2.mid", Use::Jingle, "magic: the sprout watered"},
+    {"Z4Clear.mid", Use::Jingle, "a puzzle solved"},
+    {"S-Clear.mid", Use::Jingle, "a crystal found"},
+    {"Pick.mid", Use::Jingle, "something picked up"},
+    {"Openin.mid", Use::Jingle, "a door or a switch"},
+    {"Ray_Theme.mid", Use::Jingle, "Vuveda rescued"},
+    {"Dw_ThemeStart.mid", Use::Jingle, "Zuza rescued"},
 };
 
-void PrintTo(const Piece& piece, std::ostream* out) { *out << piece.file; }
+// Levels in dB full scale, over the whole piece, both channels, at the synth gain of 1.
+constexpr double loopLevel = -21.0;
+constexpr double loopTolerance = 2.0;
+constexpr double jingleSpread = 4.0;
+constexpr double clipping = -0.1;  // a peak above this is heard as a crack
 
 std::vector<std::uint8_t> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -72,6 +96,7 @@ struct MidiTiming {
     int division = 0;
     std::vector<std::int64_t> trackEnds;  // tick of each track's end-of-track event
     double seconds = 0;                   // the longest track's end under the tempo map
+    int heldNotes = 0;                    // notes started and never released before their track ends
 };
 
 MidiTiming readMidiTiming(const std::vector<std::uint8_t>& bytes) {
@@ -95,6 +120,7 @@ MidiTiming readMidiTiming(const std::vector<std::uint8_t>& bytes) {
         std::size_t p = at + 8;
         std::int64_t tick = 0;
         std::uint8_t status = 0;
+        std::map<int, int> sounding;  // channel * 128 + key: notes on
         auto variable = [&]() {
             std::uint64_t value = 0;
             std::uint8_t byte = 0;
@@ -117,9 +143,15 @@ MidiTiming readMidiTiming(const std::vector<std::uint8_t>& bytes) {
                 p += variable();
             } else {
                 const int kind = status >> 4;
+                if (kind == 0x8 || kind == 0x9) {
+                    const int note = (status & 0x0f) * 128 + bytes.at(p);
+                    const bool on = kind == 0x9 && bytes.at(p + 1) > 0;
+                    sounding[note] += on ? 1 : (sounding[note] > 0 ? -1 : 0);
+                }
                 p += (kind == 0xc || kind == 0xd) ? 1 : 2;
             }
         }
+        for (const auto& [note, count] : sounding) timing.heldNotes += count;
         at = end;
     }
     if (timing.trackEnds.empty()) return timing;
@@ -136,96 +168,145 @@ MidiTiming readMidiTiming(const std::vector<std::uint8_t>& bytes) {
     return timing;
 }
 
-struct Render {
-    double seconds = 0;  // until the player has reached the end of every track
-    double rms = 0;
-    double peak = 0;
+const SoundFont& soundFontNamed(const std::string& name) {
+    for (const auto& font : soundFonts)
+        if (name == font.name) return font;
+    throw std::invalid_argument(name);
+}
+
+// Renders with a SoundFont, or says why it cannot: a missing SoundFont is a fault of the test machine
+// that scripts/setup --tests mends, not a reason to pass.
+vy::music::Rendering renderPiece(const Piece& piece, const SoundFont& font) {
+    if (!std::filesystem::exists(font.path))
+        throw std::runtime_error(std::string(font.path) + " is missing: scripts/setup --tests installs it");
+    vy::music::RenderSettings settings;
+    settings.soundFont = font.path;
+    vy::music::MusicRenderer renderer(settings);
+    return renderer.render(musicDir + piece.file);
+}
+
+std::string dB(double value) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << value << " dB";
+    return out.str();
+}
+
+struct Case {
+    Piece piece;
+    const char* font;
 };
 
-Render renderWithFluidSynth(const std::string& path) {
-    constexpr int rate = 44100;
-    std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(new_fluid_settings(),
-                                                                                 delete_fluid_settings);
-    fluid_settings_setnum(settings.get(), "synth.sample-rate", rate);
-    fluid_settings_setnum(settings.get(), "synth.gain", 1.0);  // the level the pieces are mixed for
-    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(new_fluid_synth(settings.get()),
-                                                                        delete_fluid_synth);
-    EXPECT_NE(fluid_synth_sfload(synth.get(), soundFont, 1), FLUID_FAILED);
-    std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(new_fluid_player(synth.get()),
-                                                                           delete_fluid_player);
-    EXPECT_EQ(fluid_player_add(player.get(), path.c_str()), FLUID_OK);
-    fluid_player_play(player.get());
-    constexpr int block = 256;
-    std::vector<float> left(block), right(block);
-    double sum = 0;
-    Render render;
-    std::int64_t frames = 0;
-    bool ended = false;
-    // The player would go on while the last notes ring out; the piece itself ends when the player's
-    // clock reaches the last tick, and that is where level and length are measured.
-    while (!ended && fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING && frames < 200LL * rate) {
-        fluid_synth_write_float(synth.get(), block, left.data(), 0, 1, right.data(), 0, 1);
-        for (int i = 0; i < block; ++i) {
-            sum += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
-            render.peak = std::max(
-                {render.peak, std::abs(static_cast<double>(left[i])), std::abs(static_cast<double>(right[i]))});
-        }
-        frames += block;
-        // The file is loaded on the first block, so its length is known only from then on.
-        const int lastTick = fluid_player_get_total_ticks(player.get());
-        if (!ended && lastTick > 0 && fluid_player_get_current_tick(player.get()) >= lastTick) {
-            ended = true;
-            render.seconds = static_cast<double>(frames) / rate;
-        }
-    }
-    render.rms = frames ? std::sqrt(sum / (2.0 * static_cast<double>(frames))) : 0;
-    return render;
+void PrintTo(const Case& c, std::ostream* out) { *out << c.piece.file << " through " << c.font; }
+
+std::vector<Case> everyPieceInEveryFont() {
+    std::vector<Case> cases;
+    for (const auto& piece : pieces)
+        for (const auto& font : soundFonts) cases.push_back({piece, font.name});
+    return cases;
 }
 
-class MusicRender : public testing::TestWithParam<Piece> {};
+class MusicRender : public testing::TestWithParam<Case> {};
 
-TEST_P(MusicRender, IsAudibleCleanAndAsLongAsItsFileSays) {
-    const Piece& piece = GetParam();
-    const std::string path = musicDir + piece.file;
-    const auto bytes = readBytes(path);
-    ASSERT_FALSE(bytes.empty()) << path << " was not built";
+// The file itself: format, and for a loop every track closing on the same last tick; no note left on.
+TEST_P(MusicRender, SoundsCleanAndFitsItsUse) {
+    const Piece& piece = GetParam().piece;
+    const SoundFont& font = soundFontNamed(GetParam().font);
+    const std::string where = std::string(piece.file) + " (" + piece.plays + ") through " + font.name;
+    const auto bytes = readBytes(musicDir + piece.file);
+    ASSERT_FALSE(bytes.empty()) << piece.file << " was not built";
     const MidiTiming timing = readMidiTiming(bytes);
-    ASSERT_EQ(timing.format, 1);
-    ASSERT_EQ(timing.division, 480);
-    ASSERT_GE(timing.trackEnds.size(), 2u);
-    if (piece.use == Use::Loop) {
-        // Every track closes exactly at the loop length, so the piece repeats without a gap.
-        for (auto end : timing.trackEnds) EXPECT_EQ(end, timing.trackEnds.front());
-    }
+    ASSERT_EQ(timing.format, 1) << piece.file;
+    ASSERT_EQ(timing.division, 480) << piece.file;
+    ASSERT_GE(timing.trackEnds.size(), 2u) << piece.file;
+    EXPECT_EQ(timing.heldNotes, 0) << piece.file << ": notes that never end";
 
-    switch (piece.use) {
-        case Use::Jingle:
-            EXPECT_GE(timing.seconds, 1.0);
-            EXPECT_LE(timing.seconds, 5.0);
-            break;
-        case Use::Loop:
-            EXPECT_GE(timing.seconds, 30.0);
-            EXPECT_LE(timing.seconds, 120.0);
-            break;
-        case Use::Title:
-            EXPECT_GE(timing.seconds, 20.0);
-            EXPECT_LE(timing.seconds, 40.0);
-            break;
+    vy::music::Rendering heard;
+    try {
+        heard = renderPiece(piece, font);
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
     }
+    EXPECT_NEAR(heard.seconds, timing.seconds, 0.05) << where << ": the player's length differs from the file's";
+    EXPECT_LT(heard.peakDb, clipping) << where << " clips: peak " << dB(heard.peakDb);
 
-    const Render render = renderWithFluidSynth(path);
-    EXPECT_NEAR(render.seconds, timing.seconds, 0.05);
-    EXPECT_GT(render.rms, 0.02) << "too quiet to hear";
-    EXPECT_LT(render.peak, 0.99) << "clips";
+    if (piece.use == Use::Jingle) {
+        EXPECT_GE(timing.seconds, 1.0) << where;
+        EXPECT_LE(timing.seconds, 5.0) << where << " is too long for a jingle";
+        EXPECT_GT(heard.rmsDb, -30.0) << where << " is too quiet: " << dB(heard.rmsDb);
+        return;
+    }
+    for (auto end : timing.trackEnds)
+        EXPECT_EQ(end, timing.trackEnds.front()) << where << ": a track ends before the loop does";
+    const double shortest = piece.use == Use::WorldLoop ? 60.0 : 30.0;
+    EXPECT_GE(timing.seconds, shortest) << where << " is a loop of only " << timing.seconds << " s";
+    EXPECT_LE(timing.seconds, 180.0) << where;
+    EXPECT_NEAR(heard.rmsDb, loopLevel, loopTolerance) << where << " has a level of " << dB(heard.rmsDb);
+    // The loop goes straight from its last second back to its first: neither may fall silent.
+    EXPECT_GT(heard.headDb, heard.rmsDb - 15.0)
+        << where << " starts nearly silent: " << dB(heard.headDb) << " in its first second";
+    EXPECT_GT(heard.tailDb, heard.rmsDb - 15.0)
+        << where << " ends nearly silent: " << dB(heard.tailDb) << " in its last second";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPieces, MusicRender, testing::ValuesIn(pieces),
-                         [](const testing::TestParamInfo<Piece>& test) {
+INSTANTIATE_TEST_SUITE_P(AllPieces, MusicRender, testing::ValuesIn(everyPieceInEveryFont()),
+                         [](const testing::TestParamInfo<Case>& test) {
                              std::string name;
-                             for (const char* c = test.param.file; *c && *c != '.'; ++c)
+                             for (const char* c = test.param.piece.file; *c && *c != '.'; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
+                             return name + "_" + test.param.font;
                          });
+
+// A jingle interrupts the music and the music starts again, so the jingles sit together: through
+// either SoundFont, the quietest and the loudest lie within a few decibels.
+TEST(MusicLevels, JinglesLieCloseTogetherInBothSoundFonts) {
+    std::vector<std::pair<std::string, double>> levels;
+    for (const auto& piece : pieces) {
+        if (piece.use != Use::Jingle) continue;
+        for (const auto& font : soundFonts) {
+            try {
+                levels.emplace_back(std::string(piece.file) + " through " + font.name, renderPiece(piece, font).rmsDb);
+            } catch (const std::exception& error) {
+                FAIL() << error.what();
+            }
+        }
+    }
+    ASSERT_FALSE(levels.empty());
+    const auto [quietest, loudest] = std::minmax_element(
+        levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_LE(loudest->second - quietest->second, jingleSpread)
+        << quietest->first << " at " << dB(quietest->second) << " against " << loudest->first << " at "
+        << dB(loudest->second);
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A world plays the piece its entry file names for as long as the hero stays, so that piece must be
+// one of the long loops above, not a jingle or a scene's short loop, and must be known here at all.
+TEST(MusicUse, EveryWorldStartsALongLoop) {
+    const std::filesystem::path dataDir = VY_GAME_DIR "/Data";
+    int worlds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        if (lowered(entry.path().extension().string()) != ".exi") continue;
+        ++worlds;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::getline(in, line);
+        std::string music = line.substr(0, line.find(','));
+        music.erase(std::remove(music.begin(), music.end(), '"'), music.end());
+        const auto piece = std::find_if(std::begin(pieces), std::end(pieces),
+                                        [&](const Piece& p) { return lowered(p.file) == lowered(music); });
+        const std::string world = entry.path().filename().string();
+        if (piece == std::end(pieces)) {
+            ADD_FAILURE() << world << " starts \"" << music << "\", which is none of the game's pieces";
+            continue;
+        }
+        EXPECT_EQ(piece->use, Use::WorldLoop) << world << " starts " << piece->file << ", which is not a world's loop";
+    }
+    EXPECT_GT(worlds, 0) << "no entry files in " << dataDir;
+}
 
 TEST(LaserShot, IsShortCleanMonoPcm) {
     const auto bytes = readBytes(musicDir + "TEV.wav");

@@ -52,7 +52,7 @@ WorldCheck miniWorld() {
     w.gai = "Mini.gai";
     w.stages = {
         Stage{"at the start", {}, {}, {}, true},
-        Stage{"with the door open", {"at the start"}, {{2, 1, 6, 7, "1", "NO"}}, {}, true},
+        Stage{"with the door open", {"at the start"}, {{2, 1, 6, 7, "1", WallChange::Floor}}, {}, true},
     };
     w.triggers = {
         Trigger{"the lever", Reach::WalkAgainst, {2, 1, 39}, "at the start"},
@@ -95,6 +95,8 @@ TEST(Validator, ReportsEachFaultWithItsFile) {
          "the chamber before the door opens: cell 61 of room (2, 1) can be reached at the start"},
         {"edge_opens_onto_wall", none, "Mini.bgx",
          "cell 45 of room (2, 1) leads west onto a wall, cell 55 of room (1, 1)"},
+        {"base", [](GameFolder&, WorldCheck& w) { w.messagePointsNamed = 3; }, "Mini.gai",
+         "the file holds 1 message points, but the script needs point 3"},
         {"base", [](GameFolder&, WorldCheck& w) { w.stages[1].changes.clear(); }, "Mini.bgx",
          "the chamber: cell 61 of room (2, 1) cannot be stood on with the door open"},
         {"base",
@@ -104,7 +106,7 @@ TEST(Validator, ReportsEachFaultWithItsFile) {
          "Mini.bgx", "a trap names cell 61 of room (1, 2), which the world does not have"},
         {"base",
          [](GameFolder&, WorldCheck& w) {
-             w.otherChanges.push_back({2, 1, 6, 4, "Z", ""});
+             w.otherChanges.push_back({2, 1, 6, 4, "Z"});
          },
          "Mini.bgx", "turns tile (6, 4) of room (2, 1) into \"Z\", picture 35, but the picture list has 6"},
         {"base", [](GameFolder&, WorldCheck& w) { w.stages[1].after = {"later"}; }, "Mini.bgx",
@@ -115,6 +117,9 @@ TEST(Validator, ReportsEachFaultWithItsFile) {
         {"message_point_portrait_missing", none, "Mini.gai:1", "names portrait 9, but Scripts.aid lists 1"},
         {"message_point_out_of_reach", none, "Mini.gai:2", "on cell 1 of room (1, 1) can never be walked against"},
         {"message_texts_miscounted", none, "Mini.gab", "holds 2 texts for the 1 message points"},
+        {"sign_with_nothing_to_say",
+         [](GameFolder& g, WorldCheck&) { g.folder.write("Graphics/Old_Sign.bmp", bmpBytes(33, 33)); }, "Mini.bgx",
+         "Old_Sign.bmp on cell 25 of room (1, 1) has nothing to say: no message point stands on it"},
         // Files that do not parse or do not fit together.
         {"entry_file_short", none, "Mini.exi:2", "the file ends before the start room's row"},
         {"tile_beyond_picture_list", none, "Mini.bgx:3",

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -51,7 +53,9 @@ std::string upTo(const std::string& text, const std::string& mark) {
 
 struct Played {
     int status = -1;
+    std::string output;
     std::string errors;
+    double wallMs = 0;
     std::vector<Json> trace;
     Json dump;
 
@@ -156,15 +160,23 @@ protected:
 
     Played run(const std::string& input, const std::string& start = "") {
         std::ofstream(root / "script.txt", std::ios::binary) << input;
+        return runProgram((start.empty() ? "" : " --start " + start) + " --input " + (root / "script.txt").string());
+    }
+
+    // The program headless with these arguments, its trace and its state dump.
+    Played runProgram(const std::string& arguments) {
         fs::remove(root / "trace.jsonl");
         fs::remove(root / "dump.json");
-        std::string command = std::string(VY_GAME_DIR) + "/veyrune --headless --root " + root.string() +
-                              (start.empty() ? "" : " --start " + start) + " --input " +
-                              (root / "script.txt").string() + " --trace " + (root / "trace.jsonl").string() +
-                              " --dump-state " + (root / "dump.json").string() + " 2>" + (root / "errors.txt").string();
+        std::string command = std::string(VY_GAME_DIR) + "/veyrune --headless --root " + root.string() + arguments +
+                              " --trace " + (root / "trace.jsonl").string() + " --dump-state " +
+                              (root / "dump.json").string() + " >" + (root / "output.txt").string() + " 2>" +
+                              (root / "errors.txt").string();
+        const auto started = std::chrono::steady_clock::now();
         int raw = std::system(command.c_str());
         Played result;
+        result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.output = slurp(root / "output.txt");
         result.errors = slurp(root / "errors.txt");
         std::istringstream lines(slurp(root / "trace.jsonl"));
         for (std::string line; std::getline(lines, line);)
@@ -504,6 +516,151 @@ TEST_F(Walkthrough, ALostBattleEndsTheGameWithItsBox) {
     expectEveryInputTaken(end);
     ASSERT_EQ(end.trace.back()["event"].string(), "exit");
     EXPECT_EQ(end.trace.back()["code"].integer(), 0);
+}
+
+// --- The walkthrough of the game's Data folder, played by the program itself (--demo --headless). ---
+
+// A list item of the dump as the game compares them: the number 1 and the text "1" are the same.
+std::string itemText(const Json& item) { return item.isString() ? item.string() : std::to_string(item.integer()); }
+
+// Where the story stood when the program ended: both flag lists, the inventory, the last window shown.
+std::string storyAtTheEnd(const Played& run) {
+    std::string story;
+    for (const char* list : {"flags", "flags2"}) {
+        story += list;
+        story += ":";
+        for (const Json& item : run.dump[list].array()) story += itemText(item);
+        story += "\n";
+    }
+    story += "carrying:";
+    for (const Json& item : run.dump["inventory"].array()) story += " " + itemText(item) + ";";
+    story += "\nlast window:";
+    for (const Json* event : run.events("form"))
+        if ((*event)["action"].string() == "show")
+            story = story.substr(0, story.rfind(':') + 1) + (*event)["name"].string();
+    return story;
+}
+
+bool flag2Set(const Played& run, int position) { return itemText(run.dump["flags2"][position - 1]) == "1"; }
+
+// The figures of one walk: the program's own line (keys, game time, the goal that took the way
+// finder longest) and the wall time it took.
+void reportFigures(const char* name, const Played& run) {
+    const double gameMs = run.trace.empty() ? 0 : run.trace.back()["t"].number();
+    std::cout << name << ": " << run.output << name << ": " << run.wallMs << " ms of wall time, game time "
+              << (run.wallMs > 0 ? gameMs / run.wallMs : 0) << " times as fast\n";
+    ::testing::Test::RecordProperty(std::string(name) + "WallMs", static_cast<int>(run.wallMs));
+    ::testing::Test::RecordProperty(std::string(name) + "GameMs", static_cast<int>(gameMs));
+}
+
+void expectTheProgramEndedByItself(const Played& run) {
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace.back()["event"].string(), "exit");
+    EXPECT_EQ(run.trace.back()["code"].integer(), 0);
+    EXPECT_TRUE(run.dump["forms"].array().empty()) << "every window has closed";
+}
+
+TEST_F(Walkthrough, TheWalkthroughPlaysANewGameThroughEveryWorldToTheWonBattleAndTheEndingRoll) {
+    Played walk = runProgram(" --demo");
+    ASSERT_EQ(walk.status, 0) << walk.errors;
+    EXPECT_EQ(walk.errors, "");
+    expectEveryInputTaken(walk);
+    reportFigures("sword", walk);
+    EXPECT_EQ(walk.timeOf("form", "name", "Form1"), 0) << "from the intro";
+
+    // Every world, all sixteen crystals, the Lost and Turbo Crystals, the five gold orbs, the Lens,
+    // the sword.
+    std::set<std::string> worlds;
+    for (const Json* event : walk.events("world")) worlds.insert((*event)["name"].string());
+    EXPECT_EQ(worlds,
+              (std::set<std::string>{"DARKNESS", "VYOVERWORLD", "VYWATER", "VYELECTRIC", "VYICE", "VYFIRE", "VYSKY",
+                                     "VYDEAD", "VYSTORM", "VYSHADOW", "VYLOST1", "VYLOST2", "VYFINAL", "VYBOSS"}));
+    for (int position :
+         {6, 13, 18, 19, 23, 28, 29, 30, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 31, 32, 33, 34, 35, 36, 47})
+        EXPECT_TRUE(flag2Set(walk, position)) << "flags2 position " << position;
+    std::set<std::string> saved;
+    for (const Json* event : walk.events("save")) saved.insert(std::to_string((*event)["slot"].integer()));
+    EXPECT_EQ(saved, (std::set<std::string>{"1", "2", "3"}));
+
+    // The battle is won, and the ending's roll ends the program by itself.
+    const long long battle = walk.timeOf("form", "name", "Form4");
+    const long long roll = walk.timeOf("form", "name", "Form5");
+    ASSERT_NE(battle, -1);
+    ASSERT_GT(roll, battle);
+    EXPECT_EQ(walk.timeOf("msgbox", "title", "THE END"), -1) << "the battle was lost";
+    expectTheProgramEndedByItself(walk);
+    EXPECT_EQ(static_cast<long long>(walk.trace.back()["t"].number()) - roll, 152000);
+
+    // A new run of the program that loads a slot goes on from where the walkthrough saved it, and
+    // comes to the same end.
+    const std::string end = storyAtTheEnd(walk);
+    for (const char* slot : {"slot1", "slot2", "slot3"}) {
+        Played resumed = runProgram(std::string(" --demo --start ") + slot);
+        ASSERT_EQ(resumed.status, 0) << slot << ": " << resumed.errors;
+        expectEveryInputTaken(resumed);
+        expectTheProgramEndedByItself(resumed);
+        EXPECT_EQ(storyAtTheEnd(resumed), end) << slot;
+    }
+}
+
+TEST_F(Walkthrough, TheRescueWalkthroughLeavesTheRedSwordAndEndsInTheCreditsWindow) {
+    Played walk = runProgram(" --demo --ending rescue");
+    ASSERT_EQ(walk.status, 0) << walk.errors;
+    expectEveryInputTaken(walk);
+    reportFigures("rescue", walk);
+    EXPECT_FALSE(flag2Set(walk, 47)) << "no red sword";
+    for (int position : {37, 38, 39, 40, 41, 42, 43, 44, 45, 46})
+        EXPECT_TRUE(flag2Set(walk, position)) << "flags2 position " << position;
+    EXPECT_EQ(walk.timeOf("form", "name", "Form4"), -1) << "the battle is never reached";
+    EXPECT_NE(walk.timeOf("transmission", "text", "But that, as they say, is another story..."), -1);
+    EXPECT_NE(walk.timeOf("form", "name", "Form3"), -1);
+    expectTheProgramEndedByItself(walk);
+}
+
+// A walkthrough whose way is broken stops at the goal it cannot reach, names it with its line, and
+// tells where the hero stood and what he carried.
+TEST_F(Walkthrough, ABrokenWayStopsTheWalkNamingTheGoalAndWhereTheHeroStood) {
+    struct Case {
+        const char* goal;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"walk 1 1 1", "no way from room (1, 1) cell 57 to room (1, 1) cell 1"},
+        {"touch 1 1 46 -> flag 99", "\"flag 99\" does not hold"},
+        {"walk 2 2 61", "no way from room (1, 1) cell 57 to room (2, 2) cell 61"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = root / "broken.txt";
+        std::ofstream(file, std::ios::binary) << "# a new game\nwait 7600\nclick Form2.Image1\n"
+                                              << "click Form2.Label1 -> world DARKNESS, at 1 1 57\n"
+                                              << c.goal << "\nwalk 1 1 64\n";
+        Played broken = runProgram(" --demo --walkthrough " + file.string());
+        EXPECT_EQ(broken.status, 4) << c.goal;
+        const std::string expected = file.string() + ":5: \"" + c.goal + "\" was not reached: " + c.why;
+        EXPECT_NE(broken.errors.find(expected), std::string::npos) << broken.errors;
+        EXPECT_NE(broken.errors.find("the hero stood in DARKNESS room (1, 1) cell "), std::string::npos)
+            << broken.errors;
+        EXPECT_NE(broken.errors.find("carrying: nothing"), std::string::npos) << broken.errors;
+        ASSERT_FALSE(broken.trace.empty());
+        EXPECT_EQ(broken.trace.back()["event"].string(), "exit");
+    }
+}
+
+// A click waits for its window to come up, however long the intro takes on a slow machine; a
+// window that never comes is named.
+TEST_F(Walkthrough, AClickWaitsForItsWindowToComeUp) {
+    const fs::path file = root / "early.txt";
+    std::ofstream(file, std::ios::binary) << "click Form2.Image1\nclick Form2.Label1 -> world DARKNESS, at 1 1 57\n";
+    Played early = runProgram(" --demo --walkthrough " + file.string());
+    EXPECT_EQ(early.status, 0) << early.errors;
+
+    std::ofstream(file, std::ios::binary) << "click Form7.Label1\n";
+    Played never = runProgram(" --demo --walkthrough " + file.string());
+    EXPECT_EQ(never.status, 4);
+    EXPECT_NE(
+        never.errors.find(file.string() + ":1: \"click Form7.Label1\" was not reached: the form Form7 never came up"),
+        std::string::npos)
+        << never.errors;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::string lower(std::string text) {
 }
 
 fs::path existing(const fs::path& folder, const std::string& name) {
-    const fs::path path = resolveCaseInsensitive((folder / name).string());
+    fs::path path = resolveCaseInsensitive((folder / name).string());
     if (!fs::exists(path)) throw FileError((folder / name).string(), 0, "is missing");
     return path;
 }
@@ -188,19 +188,30 @@ WorldTiles readWorld(const fs::path& dataFolder, const fs::path& graphicsFolder,
 
 std::vector<Figure> contrastFigures(const WorldTiles& world) {
     std::vector<Figure> figures;
-    for (const WorldPicture& wall : world.pictures) {
-        if (!wall.wall || wall.object) continue;
-        for (const WorldPicture& floor : world.pictures) {
-            if (floor.wall || floor.object) continue;
-            figures.push_back({world.world, "wall/floor", wall.file, floor.file, contrastRatio(wall.mean, floor.mean),
-                               wallFloorNeeded});
+    const auto measure = [&](bool flash) {
+        // Inverting every pixel inverts the mean colour too.
+        const auto shown = [flash](std::uint32_t colour) { return flash ? ~colour & 0xFFFFFFu : colour; };
+        const std::string suffix = flash ? " flash" : "";
+        for (const WorldPicture& wall : world.pictures) {
+            if (!wall.wall || wall.object) continue;
+            for (const WorldPicture& floor : world.pictures) {
+                if (floor.wall || floor.object) continue;
+                figures.push_back({world.world, "wall/floor" + suffix, wall.file, floor.file,
+                                   contrastRatio(shown(wall.mean), shown(floor.mean)), wallFloorNeeded});
+            }
         }
-    }
-    for (const WorldPicture& floor : world.pictures) {
-        if (floor.wall) continue;
-        const double ratio = std::max(contrastRatio(heroFill, floor.mean), contrastRatio(heroRing, floor.mean));
-        figures.push_back({world.world, "hero/floor", "hero marker", floor.file, ratio, heroNeeded});
-    }
+        for (const WorldPicture& floor : world.pictures) {
+            if (floor.wall) continue;
+            const std::uint32_t under = shown(floor.mean);
+            const double ratio = std::max(contrastRatio(shown(heroFill), under), contrastRatio(shown(heroRing), under));
+            figures.push_back({world.world, "hero/floor" + suffix, "hero marker", floor.file, ratio, heroNeeded});
+        }
+    };
+    measure(false);
+    const auto lightning =
+        std::find_if(worldsUnderLightning.begin(), worldsUnderLightning.end(),
+                     [&world](const std::string& name) { return lower(name) == lower(world.world); });
+    if (lightning != worldsUnderLightning.end()) measure(true);
     return figures;
 }
 

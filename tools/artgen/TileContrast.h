@@ -22,6 +22,10 @@ inline constexpr double heroNeeded = 3.0;
 // The hero marker: a bright disc in a dark ring; against a floor the better of the two counts.
 inline constexpr std::uint32_t heroFill = 0xFFB020;
 inline constexpr std::uint32_t heroRing = 0x1A1420;
+// The worlds played under lightning from door to door (their base names, as the .bid is spelt,
+// without regard to case). A flash inverts the whole view, the hero marker with it, so their pairs
+// are measured a second time in inverted colours.
+inline const std::vector<std::string> worldsUnderLightning{"VyStorm"};
 
 // Relative luminance of an 0xRRGGBB colour (sRGB), 0 black to 1 white.
 double relativeLuminance(std::uint32_t colour);
@@ -44,7 +48,7 @@ struct WorldTiles {
 
 struct Figure {
     std::string world;
-    std::string kind;  // "wall/floor" or "hero/floor"
+    std::string kind;  // "wall/floor" or "hero/floor", with " flash" when measured in a flash
     std::string first, second;
     double ratio = 0;
     double needed = 0;
@@ -66,7 +70,8 @@ std::vector<std::string> worldsIn(const std::filesystem::path& dataFolder);
 // Reads a world's map and its pictures. Throws FileError naming the file at fault.
 WorldTiles readWorld(const std::filesystem::path& dataFolder, const std::filesystem::path& graphicsFolder,
                      const std::string& base);
-// Every wall against every floor, then the hero marker against every picture it can stand on.
+// Every wall against every floor, then the hero marker against every picture it can stand on; for a
+// world under lightning the same pairs again as a flash shows them.
 std::vector<Figure> contrastFigures(const WorldTiles& world);
 
 }  // namespace vy::artgen

@@ -1,18 +1,24 @@
 // artgen: renders the game's pictures from the art sources into 24-bit BMP files, and a contact
 // sheet of them as a PNG.
-//   artgen --art DIR --out DIR [--sheet FILE] [--worlds DIR] [--only PREFIX,...] [--stamp FILE]
+//   artgen --art DIR --out DIR [--sheet FILE] [--worlds DIR] [--only PREFIX,...] [--icons DIR]
+//          [--stamp FILE]
 // With --worlds (the worlds' data files) the sheet opens with every tile of every world as it stands
 // in play: the first place in the world's map where it stands, with its eight neighbours.
+// With --icons the desktop's icons of the game are drawn from its window icon into an icon theme's
+// folders there: <size>x<size>/apps/veyrune.png at every size the desktop asks for, and
+// scalable/apps/veyrune.svg.
 // A fault in a source stops the run with "FILE:LINE: message" before any file is written.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "ArtBook.h"
 #include "BmpWriter.h"
 #include "ContactSheet.h"
+#include "IconSet.h"
 #include "PngWriter.h"
 #include "Renderer.h"
 #include "TileContrast.h"
@@ -85,6 +91,17 @@ std::vector<Image> tilesInPlay(const fs::path& worldFolder, Renderer& renderer, 
     return images;
 }
 
+void writeIcons(const fs::path& folder, const Image& icon) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        fs::create_directories(folder / name / "apps");
+        writeFile(folder / name / "apps" / "veyrune.png", encodePng(resizedIcon(icon, size)));
+    }
+    fs::create_directories(folder / "scalable" / "apps");
+    const std::string svg = svgIcon(icon);
+    writeFile(folder / "scalable" / "apps" / "veyrune.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
+}
+
 std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> items;
     std::stringstream in(text);
@@ -97,7 +114,7 @@ std::vector<std::string> splitList(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path artFolder, outFolder, sheetFile, stampFile, worldFolder;
+    fs::path artFolder, outFolder, sheetFile, stampFile, worldFolder, iconFolder;
     std::vector<std::string> only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -111,6 +128,8 @@ int main(int argc, char** argv) {
             worldFolder = argv[i + 1];
         else if (option == "--stamp")
             stampFile = argv[i + 1];
+        else if (option == "--icons")
+            iconFolder = argv[i + 1];
         else if (option == "--only")
             only = splitList(argv[i + 1]);
         else {
@@ -119,8 +138,8 @@ int main(int argc, char** argv) {
         }
     }
     if (artFolder.empty() || outFolder.empty() || argc % 2 == 0) {
-        std::cerr
-            << "usage: artgen --art DIR --out DIR [--sheet FILE] [--worlds DIR] [--only PREFIX,...] [--stamp FILE]\n";
+        std::cerr << "usage: artgen --art DIR --out DIR [--sheet FILE] [--worlds DIR] [--only PREFIX,...] [--icons DIR]"
+                     " [--stamp FILE]\n";
         return 2;
     }
     try {
@@ -164,13 +183,21 @@ int main(int argc, char** argv) {
         if (!inPlay.empty()) sheet.push_back({"All pictures", &inPlay.front()});
         sheet.insert(sheet.end(), chosen.begin(), chosen.end());
         fs::create_directories(outFolder);
-        for (const auto& picture : book.pictures())
-            if (picture.name.front() != '_')  // names starting with "_" are drawing aids, not game pictures
-                writeFile(outFolder / (picture.name + ".bmp"), encodeBmp(renderer.render(picture.name)));
+        std::set<fs::path> written;
+        for (const auto& picture : book.pictures()) {
+            if (picture.name.front() == '_') continue;  // names starting with "_" are drawing aids
+            written.insert(outFolder / (picture.name + ".bmp"));
+            writeFile(outFolder / (picture.name + ".bmp"), encodeBmp(renderer.render(picture.name)));
+        }
+        // A picture whose source is gone must not linger in the folder and be installed with the game.
+        for (const auto& entry : fs::directory_iterator(outFolder)) {
+            if (entry.path().extension() == ".bmp" && !written.count(entry.path())) fs::remove(entry.path());
+        }
         if (!sheetFile.empty()) {
             if (sheetFile.has_parent_path()) fs::create_directories(sheetFile.parent_path());
             writeFile(sheetFile, encodePng(contactSheet(sheet, book)));
         }
+        if (!iconFolder.empty()) writeIcons(iconFolder, renderer.render("Vy_Icon"));
         if (!stampFile.empty()) writeFile(stampFile, {});
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";

@@ -13,7 +13,7 @@ void putTag(std::vector<std::uint8_t>& out, const char* tag) {
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeWaveFile(const std::vector<std::int16_t>& samples, int sampleRate) {
+std::vector<std::uint8_t> encodeWaveFile(const std::vector<std::int16_t>& samples, int sampleRate, int channels) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> file;
     putTag(file, "RIFF");
@@ -22,10 +22,10 @@ std::vector<std::uint8_t> encodeWaveFile(const std::vector<std::int16_t>& sample
     putTag(file, "fmt ");
     putLittleEndian(file, 16, 4);
     putLittleEndian(file, 1, 2);  // PCM
-    putLittleEndian(file, 1, 2);  // mono
+    putLittleEndian(file, static_cast<std::uint32_t>(channels), 2);
     putLittleEndian(file, static_cast<std::uint32_t>(sampleRate), 4);
-    putLittleEndian(file, static_cast<std::uint32_t>(sampleRate * 2), 4);
-    putLittleEndian(file, 2, 2);
+    putLittleEndian(file, static_cast<std::uint32_t>(sampleRate * channels * 2), 4);
+    putLittleEndian(file, static_cast<std::uint32_t>(channels * 2), 2);
     putLittleEndian(file, 16, 2);
     putTag(file, "data");
     putLittleEndian(file, dataBytes, 4);

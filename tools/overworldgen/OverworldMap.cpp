@@ -1,5 +1,6 @@
 #include "OverworldMap.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -339,13 +340,15 @@ namespace {
 
 bool grassCode(char c) { return c == '1' || c == '2' || c == '~'; }
 
-// The passable tiles of a room that can be reached from its open edge tiles.
+// The passable tiles of a room that can be reached from its open edge tiles, not through a place of
+// the story (an orb's place, a door), which may stand as a wall.
 std::vector<bool> reachable(const OverworldMap& m, int x, int y) {
-    std::vector<bool> seen(Side * Side, false);
+    const auto blocks = [&](int tx, int ty) { return isWall(m.at(x, y, tx, ty)) || m.isPlace(x, y, tx, ty); };
+    std::vector<bool> seen(static_cast<std::size_t>(Side) * Side, false);
     std::vector<std::pair<int, int>> todo;
     for (int k = 1; k <= Side; ++k) {
         for (auto [tx, ty] : {std::pair{k, 1}, {k, Side}, {1, k}, {Side, k}}) {
-            if (!isWall(m.at(x, y, tx, ty)) && !seen[(ty - 1) * Side + tx - 1]) {
+            if (!blocks(tx, ty) && !seen[(ty - 1) * Side + tx - 1]) {
                 seen[(ty - 1) * Side + tx - 1] = true;
                 todo.emplace_back(tx, ty);
             }
@@ -357,7 +360,7 @@ std::vector<bool> reachable(const OverworldMap& m, int x, int y) {
         for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
             const int nx = tx + dx, ny = ty + dy;
             if (nx < 1 || ny < 1 || nx > Side || ny > Side || seen[(ny - 1) * Side + nx - 1]) continue;
-            if (isWall(m.at(x, y, nx, ny))) continue;
+            if (blocks(nx, ny)) continue;
             seen[(ny - 1) * Side + nx - 1] = true;
             todo.emplace_back(nx, ny);
         }
@@ -365,8 +368,9 @@ std::vector<bool> reachable(const OverworldMap& m, int x, int y) {
     return seen;
 }
 
-// Whether a change kept the room's ways: every edge opening and every tile of a path or of the story
-// that could be reached before still can (a pocket of plain meadow may be cut off).
+// Whether a change kept the room's ways: every edge opening, every tile of a path or of the story and
+// every tile beside a place of the story that could be reached before still can (a pocket of plain
+// meadow may be cut off).
 bool keepsWays(const OverworldMap& m, int x, int y, const std::vector<bool>& before) {
     const std::vector<bool> after = reachable(m, x, y);
     for (int ty = 1; ty <= Side; ++ty) {
@@ -374,7 +378,8 @@ bool keepsWays(const OverworldMap& m, int x, int y, const std::vector<bool>& bef
             const std::size_t k = std::size_t((ty - 1) * Side + tx - 1);
             const char c = m.at(x, y, tx, ty);
             const bool edge = tx == 1 || ty == 1 || tx == Side || ty == Side;
-            if (before[k] && !after[k] && !isWall(c) && (edge || !grassCode(c))) return false;
+            if (before[k] && !after[k] && !isWall(c) && (edge || !grassCode(c) || m.isProtected(x, y, tx, ty)))
+                return false;
         }
     }
     return true;
@@ -383,6 +388,12 @@ bool keepsWays(const OverworldMap& m, int x, int y, const std::vector<bool>& bef
 }  // namespace
 
 void OverworldMap::protect(int x, int y, int tx, int ty) { protected_.push_back({x, y, tx, ty}); }
+
+bool OverworldMap::isPlace(int x, int y, int tx, int ty) const {
+    for (const auto& p : protected_)
+        if (p[0] == x && p[1] == y && p[2] == tx && p[3] == ty) return true;
+    return false;
+}
 
 bool OverworldMap::isProtected(int x, int y, int tx, int ty) const {
     for (const auto& p : protected_)
@@ -446,34 +457,120 @@ bool OverworldMap::stream(int x, int y, int column, bool fromNorth, bool toSouth
     return false;
 }
 
-void OverworldMap::feature(int x, int y, int kind) {
-    // Each feature as rows of legend symbols; "?" leaves the meadow as it is.
+namespace {
+
+// The features a meadow may have, as rows of legend symbols; "?" leaves the meadow as it is. Each
+// gives the room something besides grass, trees, bushes and ponds.
+const std::vector<std::vector<const char*>>& featureShapes() {
     static const std::vector<std::vector<const char*>> shapes = {
-        {"?((?", "((((", "?((?"},      // a pond
-        {"\x91\x91\x91\x91", ",;;,"},  // a hill's edge, flowers below it
-        {"###", "#--", "#--"},         // a ruin's corner on old flagstones
-        {";;;", ";,;", ";;;"},         // a field of flowers
-        {"?*?", "***", "?&?"},         // a grove
-        {"#\x93#", "-\x94-"},          // an old wall with vines and an empty cage
+        {"\x91\x91\x91\x91", ",;;,"},     // a hill's edge, flowers below it
+        {"?#?", "#(#", "?-?"},            // an old well
+        {"###", "#--", "#--"},            // a ruin's corner on old flagstones
+        {"#\x93#\x93#", "-----"},         // a long wall overgrown with vines, paved in front
+        {"?//?", "//&/", "?;;?"},         // a rocky knoll with a bush in a cleft
+        {"#?#", "---", "#\x93#"},         // the stumps of an old gateway
+        {"\x91\x91\x91", "?((", "?((?"},  // a pond below a hill
+        {"#\x93#", "-\x94-"},             // an old wall with vines and an empty cage
     };
-    const auto& shape = shapes.at(static_cast<std::size_t>(kind) % shapes.size());
-    const int h = static_cast<int>(shape.size()), w = static_cast<int>(std::string(shape[0]).size());
+    return shapes;
+}
+
+}  // namespace
+
+bool OverworldMap::feature(int x, int y, int kind) {
+    const auto& shapes = featureShapes();
     const std::vector<bool> before = reachable(*this, x, y);
-    for (auto [qx, qy] :
-         {std::pair{3, 3}, {7, 3}, {3, 7}, {7, 7}, {2, 2}, {8, 2}, {2, 8}, {8, 8}, {5, 3}, {3, 5}, {7, 5}, {5, 7}}) {
-        if (qx + w > Side || qy + h > Side) continue;
-        // The feature stands on meadow only, clear of the room's border trees.
-        bool free = qx >= 2 && qy >= 2 && qx + w <= Side - 1 && qy + h <= Side - 1;
-        for (int ty = qy; free && ty < qy + h; ++ty)
-            for (int tx = qx; tx < qx + w; ++tx)
-                free = free && grassCode(at(x, y, tx, ty)) && !isProtected(x, y, tx, ty);
-        if (!free) continue;
-        const std::vector<std::string> saved = tiles_;
-        for (int ty = 0; ty < h; ++ty)
-            for (int tx = 0; tx < w; ++tx)
-                if (shape[ty][tx] != '?') at(x, y, qx + tx, qy + ty) = legend(shape[ty][tx]);
-        if (keepsWays(*this, x, y, before)) return;
-        tiles_ = saved;
+    // The room's own kind first; where it does not fit, the next kind that does.
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        const auto& shape = shapes[(static_cast<std::size_t>(kind) + k) % shapes.size()];
+        const int h = static_cast<int>(shape.size()), w = static_cast<int>(std::string(shape[0]).size());
+        for (auto [qx, qy] : {std::pair{3, 3},
+                              {7, 3},
+                              {3, 7},
+                              {7, 7},
+                              {2, 2},
+                              {8, 2},
+                              {2, 8},
+                              {8, 8},
+                              {5, 3},
+                              {3, 5},
+                              {7, 5},
+                              {5, 7},
+                              {4, 4},
+                              {6, 4},
+                              {4, 6},
+                              {6, 6}}) {
+            if (qx + w > Side || qy + h > Side) continue;
+            // The feature stands on meadow only, clear of the room's border trees.
+            bool free = qx >= 2 && qy >= 2 && qx + w <= Side - 1 && qy + h <= Side - 1;
+            for (int ty = qy; free && ty < qy + h; ++ty)
+                for (int tx = qx; tx < qx + w; ++tx)
+                    free = free && (shape[ty - qy][tx - qx] == '?' ||
+                                    (grassCode(at(x, y, tx, ty)) && !isProtected(x, y, tx, ty)));
+            if (!free) continue;
+            const std::vector<std::string> saved = tiles_;
+            for (int ty = 0; ty < h; ++ty)
+                for (int tx = 0; tx < w; ++tx)
+                    if (shape[ty][tx] != '?') at(x, y, qx + tx, qy + ty) = legend(shape[ty][tx]);
+            if (keepsWays(*this, x, y, before)) return true;
+            tiles_ = saved;
+        }
+    }
+    return false;
+}
+
+bool OverworldMap::pathTo(int x, int y, int tx, int ty) {
+    // From the middle, where the room's paths meet, first across and then down, or the other way
+    // round, over meadow only; the last step lands on the place itself.
+    for (const bool acrossFirst : {true, false}) {
+        std::vector<std::pair<int, int>> steps;
+        int cx = 6, cy = 6;
+        const auto walk = [&](bool across) {
+            while (across ? cx != tx : cy != ty) {
+                (across ? cx : cy) += ((across ? tx - cx : ty - cy) > 0) ? 1 : -1;
+                steps.emplace_back(cx, cy);
+            }
+        };
+        walk(acrossFirst);
+        walk(!acrossFirst);
+        if (!steps.empty()) steps.pop_back();  // the place itself
+        const bool clear = std::all_of(steps.begin(), steps.end(), [&](const auto& c) {
+            const char t = at(x, y, c.first, c.second);
+            return grassCode(t) || t == '4';
+        });
+        if (!clear || at(x, y, 6, 6) != '4') continue;
+        for (const auto& [px, py] : steps) at(x, y, px, py) = '4';
+        return true;
+    }
+    return false;
+}
+
+void OverworldMap::pathsEnd(int x, int y) {
+    // A path that runs into the open meadow and stops there ends at an old paved place instead.
+    for (int ty = 3; ty <= Side - 2; ++ty) {
+        for (int tx = 3; tx <= Side - 2; ++tx) {
+            if (at(x, y, tx, ty) != '4') continue;
+            int ways = 0;
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                ways += !isWall(at(x, y, tx + dx, ty + dy)) && !grassCode(at(x, y, tx + dx, ty + dy));
+            if (ways != 1) continue;
+            bool free = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const char c = at(x, y, tx + dx, ty + dy);
+                    free = free && (grassCode(c) || c == '4' || c == 'A') && !isProtected(x, y, tx + dx, ty + dy);
+                }
+            if (!free) continue;
+            const std::vector<bool> before = reachable(*this, x, y);
+            const std::vector<std::string> saved = tiles_;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    char& c = at(x, y, tx + dx, ty + dy);
+                    if (c == '4') continue;
+                    c = (dx != 0 && dy != 0) ? 'D' : '8';  // flagstones between four old pillars
+                }
+            if (!keepsWays(*this, x, y, before)) tiles_ = saved;
+        }
     }
 }
 

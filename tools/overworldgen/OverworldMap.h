@@ -49,12 +49,20 @@ public:
 
     // Ponds and thickets in the quarters of a meadow that no path crosses.
     void decorate(int x, int y);
-    // A feature of the room's own (a pond, a hill, a ruin corner, a field of flowers, a grove) in a
-    // quarter that no path crosses; it is left out when it would cut any of the room's ways.
-    void feature(int x, int y, int kind);
+    // A feature of the room's own (a hill, a ruin corner, a rocky knoll, an old wall, a pond below a
+    // hill, an old gateway) where it cuts none of the room's ways: the kind given if it fits, else
+    // the next that does. Returns false where none fits.
+    bool feature(int x, int y, int kind);
+    // Leads the room's paths on from its middle to a place of the story (a door, a warp, an orb's
+    // place), over meadow only. Returns false, changing nothing, where no such way is clear.
+    bool pathTo(int x, int y, int tx, int ty);
+    // Gives every path that stops in the open meadow a paved place to end at.
+    void pathsEnd(int x, int y);
     // Keeps a tile of the story, and the four tiles beside it, out of reach of the decorations below.
     void protect(int x, int y, int tx, int ty);
     bool isProtected(int x, int y, int tx, int ty) const;
+    // Whether a tile is itself a place of the story.
+    bool isPlace(int x, int y, int tx, int ty) const;
 
     // Lets the trees of a meadow's border step in and out, so that the clearing has a shape of its own.
     void treeline(int x, int y);

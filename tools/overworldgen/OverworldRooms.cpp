@@ -136,13 +136,13 @@ void storyRooms(OverworldMap& m) {
                   "::::::::::*",
                   "::::::::..*",
                   "***********"});
-    // (6, 7): the trap. The way in from the east meets the rest of the room only at cell 105;
-    // the sorcerer's thorns close the east edge behind the hero.
+    // (6, 7): the trap, by an old overgrown wall. The way in from the east meets the rest of the room
+    // only at cell 105; the sorcerer's thorns close the east edge behind the hero.
     m.draw(6, 7, {"**:********",
                   "*.:..&.****",
                   "*.:.....***",
-                  "*&:..,..***",
-                  "*.:......**",
+                  "*&:..#\x93#***",
+                  "*.:..---.**",
                   "*.:..;.&.**",
                   "*.:....****",
                   "*.:..**::::",
@@ -223,10 +223,11 @@ void storyRooms(OverworldMap& m) {
                   "*.;....&.((",
                   "*........((",
                   "*****:***(("});
-    // (10, 3): the lake with the door to the World of Water (cell 18).
+    // (10, 3): the lake with the door to the World of Water (cell 18), on an island that a little
+    // bridge reaches.
     m.draw(10, 3, {"***********",
                    "*(((((u(((*",
-                   "*((((.:.((*",
+                   "*(((((\x90(((*",
                    "*(((..:..(*",
                    "*((...:...*",
                    "*(....:...*",
@@ -345,11 +346,12 @@ void storyRooms(OverworldMap& m) {
                    "*-r--r--r-V",
                    "*B--------*",
                    "***********"});
-    // (6, 10): the old graves before the door to the World of the Dead.
+    // (6, 10): the old graves, and the skulls of those who lie there, before the door to the World
+    // of the Dead.
     m.draw(6, 10, {"***********",
                    "*##.....##*",
                    "*#.......#*",
-                   "*..;...;..*",
+                   "*..\x92...\x92..*",
                    "*.........*",
                    "-::::::::::",
                    "*.........*",
@@ -523,6 +525,12 @@ OverworldMap buildOverworld() {
     links(m);
     storyTiles(m);  // first here too, so that no feature covers or cuts off a place of the story
     for (const auto& [x, y, tx, ty] : storyPlaces) m.protect(x, y, tx, ty);
+    // The paths of a meadow lead on to the doors, warps and orb places that stand in it.
+    for (const auto& [x, y, tx, ty] : storyPlaces) {
+        const char c = m.at(x, y, tx, ty);
+        const bool walkedTo = c == '8' || c == 's' || (c >= 't' && c <= '|') || c == '}';
+        if (plainMeadow(x, y) && walkedTo) m.pathTo(x, y, tx, ty);
+    }
     // Streams down columns of meadows, each from the forest's edge to a pool; a meadow that the
     // stream would cut ends it there.
     for (const River& r : rivers) {
@@ -535,10 +543,11 @@ OverworldMap buildOverworld() {
         }
     }
     for (int y = 1; y <= Rooms; ++y) {
-        for (int x = 2; x <= Rooms; ++x) {
+        for (int x = 1; x <= Rooms; ++x) {
             if (!plainMeadow(x, y)) continue;
             m.treeline(x, y);
-            m.feature(x, y, x * 2 + y * 3);
+            m.pathsEnd(x, y);
+            m.feature(x, y, x * 3 + y * 5);
             m.decorate(x, y);
         }
     }

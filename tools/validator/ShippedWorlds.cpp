@@ -10,15 +10,17 @@ std::vector<WorldCheck> shippedWorlds() {
         bossWorldTables(),
         overworldTables(),
         waterTables(),
+        electricTables(),
         iceTables(),
+        fireTables(),
         skyTables(),
+        deadTables(),
         shadowTables(),
         stormTables(),
         lost1Tables(),
         lost2Tables(),
     };
     // clang-format on
-    for (WorldCheck& standIn : standInWorldTables()) worlds.push_back(std::move(standIn));
     return worlds;
 }
 

@@ -43,6 +43,18 @@ std::string placeName(const Place& p) {
     return p.cell == 0 ? roomName(p.x, p.y) : "cell " + std::to_string(p.cell) + " of " + roomName(p.x, p.y);
 }
 
+// A sign or a terminal is something the player stops to read: the picture's title ends in "_Sign"
+// or "_Terminal".
+bool isReadable(const std::string& pictureName) {
+    const std::string name = lower(pictureName);
+    const std::size_t dot = name.rfind('.');
+    const std::string title = dot == std::string::npos ? name : name.substr(0, dot);
+    for (const std::string end : {"_sign", "_terminal"}) {
+        if (title.size() >= end.size() && title.compare(title.size() - end.size(), end.size(), end) == 0) return true;
+    }
+    return false;
+}
+
 std::string codeName(char code) {
     const auto byte = static_cast<unsigned char>(code);
     if (byte >= 32 && byte < 127) return "\"" + std::string(1, code) + "\"";
@@ -477,11 +489,17 @@ void Checker::checkWorld(const WorldCheck& world) {
         } catch (const FileError& e) {
             fault(e);
         }
+        if (gai && points.count() < world.messagePointsNamed) {
+            fault(*gai, 0,
+                  "the file holds " + std::to_string(points.count()) + " message points, but the script needs point " +
+                      std::to_string(world.messagePointsNamed));
+        }
         if (gab && gai && texts.count() != points.count()) {
             fault(*gab, 0,
                   "the file holds " + std::to_string(texts.count()) + " texts for the " +
                       std::to_string(points.count()) + " message points of " + data::FileTitle(*gai, true));
         }
+        std::set<Spot> pointed;
         for (int k = 1; gai && k <= points.count(); ++k) {
             const std::string code = points.text(k);
             const Place p{TileCodeValue(code.substr(0, 1)), TileCodeValue(code.substr(1, 1)),
@@ -496,6 +514,7 @@ void Checker::checkWorld(const WorldCheck& world) {
                       "the message point names portrait " + std::to_string(portrait) + ", but Scripts.aid lists " +
                           std::to_string(portraits.count()));
             }
+            pointed.insert({p.x, p.y, p.cell});
             if (code[4] != '1' || reach.empty()) continue;
             bool fires = false;
             for (const auto& [name, r] : reach) fires = fires || WorldMap::canWalkAgainst(r, p);
@@ -503,6 +522,20 @@ void Checker::checkWorld(const WorldCheck& world) {
         }
         for (int k = 1; aid && k <= portraits.count(); ++k)
             checkPicture(portraits.text(k), "Scripts.aid", PortraitSize);
+        // A sign or terminal with nothing to say looks like a clue the player cannot read.
+        for (int y = 1; gai && y <= base->roomRows(); ++y) {
+            for (int x = 1; x <= base->roomColumns(); ++x) {
+                if (!base->roomExists(x, y)) continue;
+                for (int cell = 1; cell <= Side * Side; ++cell) {
+                    const int picture = TileCodeValue(std::string(1, base->tileCode(x, y, cell)));
+                    if (picture < 1 || picture > pictures || !isReadable(pictureNames.text(picture))) continue;
+                    if (pointed.count({x, y, cell}) > 0) continue;
+                    fault(file, 0,
+                          pictureNames.text(picture) + " on " + placeName({x, y, cell}) +
+                              " has nothing to say: no message point stands on it");
+                }
+            }
+        }
     }
 
     // Other worlds the script sends the hero to.

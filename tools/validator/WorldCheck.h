@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "data/Place.h"
 #include "data/TileChange.h"
 
 namespace vy::validator {
 
-// A room and a cell of its 11 x 11 view (cell = column + 11 x (row - 1)); cell 0 means the whole room.
-struct Place {
-    int x = 0, y = 0, cell = 0;
-};
+// A room and a cell of its view, as the scripts' tables name them.
+using vy::Place;
 
 // The scripts' own tile changes: ChangePicture(Xroom, Yroom, Xtile, Ytile, ChangeTo, Wall).
 using vy::TileChange;
@@ -71,6 +70,8 @@ struct WorldCheck {
     std::string bgx, bbi, anm, exi, bid;  // as the script or the engine spells them
     MessageTables tables = MessageTables::Own;
     std::string gab, gai;  // with MessageTables::Own
+    // The highest message point the script rewrites or switches; the .gai must hold it.
+    int messagePointsNamed = 0;
     // The start when the entry file's values are not used (the overworld's "VyOverWorld.exi").
     bool startFromEntryFile = true;
     Place start;

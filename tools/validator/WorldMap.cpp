@@ -50,10 +50,10 @@ bool WorldMap::apply(const TileChange& change) {
         line[static_cast<std::size_t>(c - 1)] = change.pictureCode()[0];
         tileRows_.replaceItem(r, line);
     }
-    if (change.wallChange() == WallChange::Keep) return true;
+    if (change.wall == WallChange::Keep) return true;
     if (!wallRows_.has(r) || c > static_cast<int>(wallRows_.text(r).size())) return false;
     std::string walls = wallRows_.text(r);
-    walls[static_cast<std::size_t>(c - 1)] = change.wallChange() == WallChange::Wall ? '1' : '0';
+    walls[static_cast<std::size_t>(c - 1)] = change.wall == WallChange::Wall ? '1' : '0';
     wallRows_.replaceItem(r, walls);
     return true;
 }

@@ -30,8 +30,9 @@ std::string lowered(std::string text) {
 std::map<int, int> boundKeysFor(const std::map<std::string, std::string>& bindings, std::ostream& reports) {
     std::map<int, int> bound;
     for (const auto& [gameKeyName, keyName] : bindings) {
+        const std::string wanted = lowered(gameKeyName);
         const auto* gameKey = std::find_if(std::begin(gameKeys), std::end(gameKeys),
-                                           [&](const GameKey& k) { return lowered(gameKeyName) == k.name; });
+                                           [&wanted](const GameKey& k) { return wanted == k.name; });
         if (gameKey == std::end(gameKeys)) {
             reports << "veyrune: key-" << gameKeyName << ": the game has no key of that name\n";
             continue;

@@ -3,6 +3,11 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+
+#include "base/MidiFile.h"
+#include "platform/sdl/MidiSequencer.h"
 
 namespace vy::platform {
 
@@ -25,31 +30,31 @@ OfflineRendering renderMidi(const std::string& soundFont, const std::vector<std:
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_settings_t* settings = newSynthSettings(choices);
     fluid_synth_t* synth = newGameSynth(settings, choices);
-    fluid_player_t* player = synth ? new_fluid_player(synth) : nullptr;
-    if (player == nullptr) {
+    std::array<std::unique_ptr<MidiSequencer>, 1> sequencer;
+    if (synth == nullptr) {
         result.error = "cannot start the synthesizer";
     } else if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {
         result.error = soundFont + ": cannot load the SoundFont";
-    } else if (fluid_player_add_mem(player, midi.data(), midi.size()) != FLUID_OK) {
-        result.error = "the piece cannot be read";
     } else {
-        fluid_player_set_loop(player, -1);
-        fluid_player_play(player);
+        try {
+            sequencer[0] = std::make_unique<MidiSequencer>(synth, 0, std::make_shared<const MidiPiece>(readMidi(midi)),
+                                                           /*loop=*/true, 0.0);
+        } catch (const MidiFormatError& fault) {
+            result.error = std::string("the piece cannot be read: ") + fault.what();
+        }
+    }
+    if (sequencer[0]) {
         const auto frames = static_cast<std::size_t>(seconds * SynthSampleRate);
         result.stereo.assign(2 * frames, 0.0f);
         const double start = threadCpuSeconds();
         for (std::size_t at = 0; at < frames; at += BlockFrames) {
             const int block = static_cast<int>(std::min<std::size_t>(BlockFrames, frames - at));
-            float* out = result.stereo.data() + 2 * at;
-            fluid_synth_write_float(synth, block, out, 0, 2, out, 1, 2);
+            renderSequenced(synth, sequencer, result.stereo.data() + 2 * at, block);
             result.peakVoices = std::max(result.peakVoices, fluid_synth_get_active_voice_count(synth));
         }
         result.cpuSeconds = threadCpuSeconds() - start;
     }
-    if (player != nullptr) {
-        fluid_player_stop(player);
-        delete_fluid_player(player);
-    }
+    sequencer[0].reset();
     if (synth != nullptr) delete_fluid_synth(synth);
     delete_fluid_settings(settings);
     return result;

@@ -47,6 +47,20 @@ namespace {
 constexpr Pixel screenBackground = rgb(16, 16, 16);
 constexpr const char* windowClass = "veyrune";
 
+// SDL falls back to drivers that show nothing when it finds no display; a game on them would run
+// unseen for ever. They count only when SDL_VIDEODRIVER asks for them (as tests do).
+bool showsNothingUnasked(const std::string& driver) {
+    if (driver != "offscreen" && driver != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    std::string list = asked ? asked : "";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (list.compare(start, end - start, driver) == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // Where a picture of sourceWidth x sourceHeight sits on a window surface: the largest whole factor
 // that fits (at least 1), centred.
 struct Placement {
@@ -190,6 +204,13 @@ struct SdlPlatform::State {
     std::map<int, int> boundKeys;  // keys the player bound to the game's keys
     std::unique_ptr<Gamepads> pads;
     std::deque<Event> pendingEvents;  // a pad's stick can press one key and let go of another at once
+    bool quitFollowsClose = false;
+
+    int openSdlWindows() const {
+        int count = screenWindow != nullptr ? 1 : 0;
+        for (const auto& [id, window] : windows) count += window.os != nullptr ? 1 : 0;
+        return count;
+    }
 
     // The clock stands still while the game is paused for want of focus.
     std::set<Uint32> focusedWindows;
@@ -651,6 +672,8 @@ struct SdlPlatform::State {
     std::optional<Event> windowEvent(const SDL_WindowEvent& change) {
         switch (change.event) {
             case SDL_WINDOWEVENT_CLOSE: {
+                // SDL follows the close of its only window with a quit event of its own.
+                quitFollowsClose = openSdlWindows() == 1;
                 Event event;
                 event.kind = EventKind::QuitRequested;
                 event.window = isScreenWindow(change.windowID) ? topVisibleWindow() : idOf(windowOf(change.windowID));
@@ -716,8 +739,14 @@ struct SdlPlatform::State {
                 if (!pads) return std::nullopt;
                 return padKeys(pads->translate(sdlEvent, inDialogue(), SDL_GetTicks64()));
             case SDL_QUIT: {
+                // After the close of the last window this is that close again; otherwise a signal
+                // (SIGTERM, Ctrl+C) asked the program to end, and nobody is there to answer a question.
+                if (quitFollowsClose) {
+                    quitFollowsClose = false;
+                    return std::nullopt;
+                }
                 Event event;
-                event.kind = EventKind::QuitRequested;
+                event.kind = EventKind::Terminate;
                 return event;
             }
             case SDL_KEYDOWN:
@@ -745,6 +774,11 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : state_(std::make_unique<S
     ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    }
+    if (const std::string driver = videoDriver(); showsNothingUnasked(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one; SDL offers only its " +
+                                 driver + " driver, which shows nothing)");
     }
     SDL_StopTextInput();
 

@@ -21,7 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/MidiSeek.h"
+#include "base/MidiFile.h"
+#include "platform/sdl/MidiSequencer.h"
 #include "platform/sdl/QuietSoundLibraries.h"
 #include "platform/sdl/SynthSettings.h"
 
@@ -64,66 +65,13 @@ std::vector<float> beepTone() {
     return tone;
 }
 
-// Where a player's events go: its own block of sixteen channels in the shared synthesizer.
-struct MidiRoute {
-    fluid_synth_t* synth = nullptr;
-    int block = 0;
-};
-
-void resetBlock(fluid_synth_t* synth, int block) {
-    for (int i = 0; i < 16; ++i) {
-        const int channel = block * 16 + i;
-        fluid_synth_all_notes_off(synth, channel);
-        fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
-        fluid_synth_cc(synth, channel, 0, 0);    // bank select
-        fluid_synth_cc(synth, channel, 32, 0);
-        fluid_synth_cc(synth, channel, 7, 100);   // volume
-        fluid_synth_cc(synth, channel, 10, 64);   // pan
-        fluid_synth_cc(synth, channel, 11, 127);  // expression
-        fluid_synth_pitch_bend(synth, channel, 8192);
-        fluid_synth_program_change(synth, channel, 0);
-    }
-}
-
-int routeEvent(void* data, fluid_midi_event_t* event) {
-    const auto& route = *static_cast<MidiRoute*>(data);
-    fluid_synth_t* synth = route.synth;
-    const int channel = route.block * 16 + (fluid_midi_event_get_channel(event) & 15);
-    switch (fluid_midi_event_get_type(event)) {
-        case 0x80:
-            return fluid_synth_noteoff(synth, channel, fluid_midi_event_get_key(event));
-        case 0x90:
-            return fluid_synth_noteon(synth, channel, fluid_midi_event_get_key(event),
-                                      fluid_midi_event_get_velocity(event));
-        case 0xA0:
-            return fluid_synth_key_pressure(synth, channel, fluid_midi_event_get_key(event),
-                                            fluid_midi_event_get_value(event));
-        case 0xB0:
-            return fluid_synth_cc(synth, channel, fluid_midi_event_get_control(event),
-                                  fluid_midi_event_get_value(event));
-        case 0xC0:
-            return fluid_synth_program_change(synth, channel, fluid_midi_event_get_program(event));
-        case 0xD0:
-            return fluid_synth_channel_pressure(synth, channel, fluid_midi_event_get_program(event));
-        case 0xE0:
-            return fluid_synth_pitch_bend(synth, channel, fluid_midi_event_get_pitch(event));
-        case 0xFF:
-            resetBlock(synth, route.block);
-            return FLUID_OK;  // system reset: of this block only
-        default:
-            return FLUID_OK;  // system exclusive would reach every block; this game's music needs none
-    }
-}
-
 }  // namespace
 
 struct SdlSound::State {
     struct Channel {
-        fluid_player_t* player = nullptr;
-        std::unique_ptr<MidiRoute> route;
+        int block = -1;  // the block of synthesizer channels its MIDI piece plays in
         // A MIDI piece started before the SoundFont was ready.
-        bool pending = false;
-        std::vector<std::uint8_t> pendingMidi;
+        std::shared_ptr<const MidiPiece> pending;
         bool pendingLoop = false;
         double pendingStart = 0;
         std::shared_ptr<const std::vector<float>> wave;  // interleaved stereo at SampleRate
@@ -151,7 +99,7 @@ struct SdlSound::State {
     // Under the audio lock.
     fluid_synth_t* synth = nullptr;
     std::map<int, Channel> channels;
-    std::array<bool, MidiBlocks> blockInUse{};
+    std::array<std::unique_ptr<MidiSequencer>, MidiBlocks> sequencers;
     std::array<std::uint64_t, MidiBlocks> blockLastUsed{};
     std::uint64_t blockUses = 0;
     int idleFrames = IdleFramesBeforeRest;
@@ -161,7 +109,8 @@ struct SdlSound::State {
     int nextChannel = 1;
     std::vector<float> tone = beepTone();
     std::map<std::string, std::shared_ptr<const std::vector<float>>> waves;
-    std::set<std::string> reportedWaves;
+    std::map<std::string, std::shared_ptr<const MidiPiece>> pieces;
+    std::set<std::string> reportedFiles;
 
     std::mutex searchMutex;
     std::condition_variable searchEnded;
@@ -179,14 +128,14 @@ struct SdlSound::State {
         const float effects = effectsGain;
         bool rendered = false;
         if (synth != nullptr) {
-            if (anyPlayerRunning() || fluid_synth_get_active_voice_count(synth) > 0) {
+            if (anyPieceRunning() || fluid_synth_get_active_voice_count(synth) > 0) {
                 idleFrames = 0;
             } else {
                 idleFrames = std::min(idleFrames + frames, IdleFramesBeforeRest);
             }
             // The synthesizer writes every sample of the block; while it rests the block is silence.
             if (idleFrames < IdleFramesBeforeRest) {
-                fluid_synth_write_float(synth, frames, out, 0, 2, out, 1, 2);
+                renderSequenced(synth, sequencers, out, frames);
                 if (const float gain = musicGain; gain != 1.0f) {
                     for (int i = 0; i < 2 * frames; ++i) out[i] *= gain;
                 }
@@ -221,54 +170,58 @@ struct SdlSound::State {
         for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
     }
 
-    // Whether a player still has events to send. Only for letting the synthesizer rest when nothing
+    // Whether a piece still has messages to send. Only for letting the synthesizer rest when nothing
     // sounds; when a piece ends is the media player's business.
-    bool anyPlayerRunning() const {
-        for (const auto& [id, channel] : channels) {
-            if (channel.player != nullptr && fluid_player_get_status(channel.player) == FLUID_PLAYER_PLAYING)
-                return true;
-        }
-        return false;
+    bool anyPieceRunning() const {
+        return std::any_of(sequencers.begin(), sequencers.end(), [](const auto& s) { return s && s->playing(); });
     }
 
+    // A free block, the one left longest ago (its last notes ring out the longest); when every block
+    // plays, the one started longest ago is taken from its channel.
     int takeBlock() {
         int best = 0;
         for (int block = 0; block < MidiBlocks; ++block) {
-            const bool better =
-                blockInUse[block] == blockInUse[best] ? blockLastUsed[block] < blockLastUsed[best] : !blockInUse[block];
+            const bool free = !sequencers[block];
+            const bool bestFree = !sequencers[best];
+            const bool better = free == bestFree ? blockLastUsed[block] < blockLastUsed[best] : free;
             if (better) best = block;
         }
-        blockInUse[best] = true;
+        if (sequencers[best]) {
+            for (auto& [id, channel] : channels) {
+                if (channel.block == best) channel.block = -1;
+            }
+            sequencers[best].reset();
+        }
         blockLastUsed[best] = ++blockUses;
         return best;
     }
 
-    void startMidiLocked(Channel& channel, const std::vector<std::uint8_t>& midi, bool loop, double startSeconds) {
-        const int block = takeBlock();
-        resetBlock(synth, block);
-        channel.route = std::make_unique<MidiRoute>(MidiRoute{synth, block});
-        channel.player = new_fluid_player(synth);
-        if (channel.player == nullptr) return;
-        fluid_player_set_playback_callback(channel.player, routeEvent, channel.route.get());
-        fluid_player_add_mem(channel.player, midi.data(), midi.size());
-        fluid_player_set_loop(channel.player, loop ? -1 : 1);
-        if (startSeconds > 0)
-            fluid_player_seek(channel.player, static_cast<int>(midiTickAtSeconds(midi, startSeconds)));
-        fluid_player_play(channel.player);
+    void startMidiLocked(Channel& channel, std::shared_ptr<const MidiPiece> piece, bool loop, double startSeconds) {
+        channel.block = takeBlock();
+        sequencers[channel.block] =
+            std::make_unique<MidiSequencer>(synth, channel.block, std::move(piece), loop, startSeconds);
     }
 
     void stopLocked(Channel& channel) {
-        channel.pending = false;
-        channel.pendingMidi.clear();
+        channel.pending.reset();
         channel.wave.reset();
-        if (channel.player != nullptr) {
-            delete_fluid_player(channel.player);
-            channel.player = nullptr;
-            const int block = channel.route->block;
-            for (int i = 0; i < 16; ++i) fluid_synth_all_notes_off(synth, block * 16 + i);
-            blockInUse[block] = false;
+        if (channel.block >= 0) sequencers[channel.block].reset();
+        channel.block = -1;
+    }
+
+    // The piece of a MIDI file, read once; a file that cannot be read is told once.
+    std::shared_ptr<const MidiPiece> readPiece(const std::string& path) {
+        if (auto found = pieces.find(path); found != pieces.end()) return found->second;
+        try {
+            auto piece = std::make_shared<const MidiPiece>(readMidi(readFile(path)));
+            pieces[path] = piece;
+            return piece;
+        } catch (const MidiFormatError& fault) {
+            if (reportedFiles.insert(path).second) {
+                std::cerr << "veyrune: " << path << ": cannot play this MIDI file (" << fault.what() << ")\n";
+            }
+            return nullptr;
         }
-        channel.route.reset();
     }
 
     std::shared_ptr<const std::vector<float>> decodeWave(const std::string& path) {
@@ -277,7 +230,7 @@ struct SdlSound::State {
         Uint8* buffer = nullptr;
         Uint32 length = 0;
         if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) == nullptr) {
-            if (reportedWaves.insert(path).second) {
+            if (reportedFiles.insert(path).second) {
                 std::cerr << "veyrune: " << path << ": cannot play this WAVE file (" << SDL_GetError() << ")\n";
             }
             return nullptr;
@@ -287,7 +240,7 @@ struct SdlSound::State {
             SDL_BuildAudioCVT(&conversion, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 2, SampleRate);
         if (needed < 0) {
             SDL_FreeWAV(buffer);
-            if (reportedWaves.insert(path).second) {
+            if (reportedFiles.insert(path).second) {
                 std::cerr << "veyrune: " << path << ": cannot convert this WAVE file (" << SDL_GetError() << ")\n";
             }
             return nullptr;
@@ -332,7 +285,8 @@ struct SdlSound::State {
         for (const std::string& path : candidates) {
             fluid_synth_t* candidate = newGameSynth(settings);
             if (candidate == nullptr) break;
-            if (fluid_synth_sfload(candidate, path.c_str(), 1) == FLUID_FAILED) {
+            // No instrument is chosen for the channels yet: each piece chooses its own.
+            if (fluid_synth_sfload(candidate, path.c_str(), 0) == FLUID_FAILED) {
                 std::cerr << "veyrune: cannot load the SoundFont " << path << "\n";
                 delete_fluid_synth(candidate);
                 continue;
@@ -341,9 +295,8 @@ struct SdlSound::State {
             synth = candidate;
             for (auto& [id, channel] : channels) {
                 if (!channel.pending) continue;
-                channel.pending = false;
-                startMidiLocked(channel, channel.pendingMidi, channel.pendingLoop, channel.pendingStart);
-                channel.pendingMidi.clear();
+                startMidiLocked(channel, std::move(channel.pending), channel.pendingLoop, channel.pendingStart);
+                channel.pending.reset();
             }
             loaded = path;
             std::cerr << "veyrune: music through the SoundFont " << path << "\n";
@@ -397,9 +350,7 @@ SdlSound::~SdlSound() {
     State& s = *state_;
     if (s.loader.joinable()) s.loader.join();
     if (s.device != 0) SDL_CloseAudioDevice(s.device);  // the callback no longer runs after this
-    for (auto& [id, channel] : s.channels) {
-        if (channel.player != nullptr) delete_fluid_player(channel.player);
-    }
+    for (auto& sequencer : s.sequencers) sequencer.reset();
     if (s.synth != nullptr) delete_fluid_synth(s.synth);
     if (s.settings != nullptr) delete_fluid_settings(s.settings);
     if (s.audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -427,10 +378,10 @@ void SdlSound::closeChannel(int channel) {
 void SdlSound::play(int channel, const std::string& path, SoundKind kind, bool loop, double startSeconds) {
     State& s = *state_;
     if (s.device == 0) return;
-    std::vector<std::uint8_t> midi;
+    std::shared_ptr<const MidiPiece> piece;
     std::shared_ptr<const std::vector<float>> wave;
     if (kind == SoundKind::Midi) {
-        midi = readFile(path);
+        piece = s.readPiece(path);
     } else {
         wave = s.decodeWave(path);
     }
@@ -440,12 +391,11 @@ void SdlSound::play(int channel, const std::string& path, SoundKind kind, bool l
     State::Channel& target = found->second;
     s.stopLocked(target);
     if (kind == SoundKind::Midi) {
-        if (midi.empty()) return;
+        if (!piece) return;
         if (s.synth != nullptr) {
-            s.startMidiLocked(target, midi, loop, startSeconds);
+            s.startMidiLocked(target, std::move(piece), loop, startSeconds);
         } else {
-            target.pending = true;
-            target.pendingMidi = std::move(midi);
+            target.pending = std::move(piece);
             target.pendingLoop = loop;
             target.pendingStart = startSeconds;
         }

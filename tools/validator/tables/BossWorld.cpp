@@ -22,13 +22,13 @@ WorldCheck bossWorldTables() {
         Stage{arrival, {}, {}, {}, true},
         Stage{slain, {arrival}, {boss::beastStruck, boss::beastRemains}, {}, true},
         // Not a change the script makes: a hero who never steps onto cell 94 must not get past.
-        Stage{avoiding, {}, {{1, 1, 6, 9, "", "YES"}}, {}, true},
+        Stage{avoiding, {}, {{1, 1, 6, 9, "", WallChange::Wall}}, {}, true},
     };
     // clang-format off
     w.triggers = {
-        Trigger{"the beast's music",        Reach::EnterRoom, {1, 1, 0},  arrival},
-        Trigger{"the red beast",            Reach::StandOn,   {1, 1, boss::BeastCell}, arrival},
-        Trigger{"the final confrontation",  Reach::EnterRoom, {2, 1, 0},  slain},
+        Trigger{"the beast's music",        Reach::EnterRoom, boss::lair,          arrival},
+        Trigger{"the red beast",            Reach::StandOn,   boss::beast,         arrival},
+        Trigger{"the final confrontation",  Reach::EnterRoom, boss::sorcerersHall, slain},
     };
     // clang-format on
     w.sealed = {{"the sorcerer's hall, past the beast", {2, 1, 0}, avoiding}};

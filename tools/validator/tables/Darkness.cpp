@@ -4,10 +4,6 @@
 
 namespace vy::validator {
 
-namespace {
-Place at(const darkness::Place& place) { return {place.x, place.y, place.cell}; }
-}  // namespace
-
 WorldCheck darknessTables() {
     WorldCheck w;
     w.name = "Darkness";
@@ -25,13 +21,13 @@ WorldCheck darknessTables() {
     w.stages = {
         //     stage      after  changes  arrivals        from the start
         Stage{firstRoom,  {},    {},      {},             true},
-        Stage{farCave,    {},    {},      {at(darkness::farCave)},  false},
+        Stage{farCave,    {},    {},      {darkness::farCave},  false},
     };
     w.triggers = {
         //       what                                   reach                place         stage
-        Trigger{"the first room flashes",                Reach::EnterRoom,   at(darkness::firstRoom),   firstRoom},
-        Trigger{"the rune circle leads to the far cave", Reach::StandOn,     at(darkness::runeCircle),  firstRoom},
-        Trigger{"the portal leads to the overworld",     Reach::StandOn,     at(darkness::portal),      farCave},
+        Trigger{"the first room flashes",                Reach::EnterRoom,   darkness::firstRoom,   firstRoom},
+        Trigger{"the rune circle leads to the far cave", Reach::StandOn,     darkness::runeCircle,  firstRoom},
+        Trigger{"the portal leads to the overworld",     Reach::StandOn,     darkness::portal,      farCave},
     };
     // clang-format on
     // The first room is closed: only its rune circle leads on. After it the hero has the rest of the
@@ -46,7 +42,7 @@ WorldCheck darknessTables() {
         WorldExit{"the portal",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  at(darkness::overworldArrival),
+                  darkness::overworldArrival,
                   {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "vyOverWorld.gab", "vyOverWorld.gai"}},
     };
     w.music = {darkness::overworldMusic};

@@ -21,9 +21,8 @@ WorldCheck finalPuzzleTables() {
     using namespace finalpuzzle;
     Stage allOut{lightsOut, {lightsOn}, changesOf(slabOpens), {}, true};
     for (int k = 1; k <= SwitchCount; ++k) {
-        allOut.changes.push_back(
-            {hallX(k), hallY(k), SwitchTileX, SwitchTileY, SwitchDark, ""});                      // a switch turned off
-        w.otherChanges.push_back({hallX(k), hallY(k), SwitchTileX, SwitchTileY, SwitchLit, ""});  // and lit again
+        allOut.changes.push_back({hallX(k), hallY(k), SwitchTileX, SwitchTileY, SwitchDark});  // a switch turned off
+        w.otherChanges.push_back({hallX(k), hallY(k), SwitchTileX, SwitchTileY, SwitchLit});   // and lit again
     }
     w.stages = {Stage{lightsOn, {}, {}, {}, true}, allOut};
 

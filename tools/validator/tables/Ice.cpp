@@ -4,6 +4,8 @@
 // with Hot Object A the first cube, and with the Lens the hidden way to the second crystal.
 // Slides are walked here as plain steps (every stop of a slide is a cell the walk reaches too); the
 // runes and the steps down through the lakes' ledges are arrivals.
+#include <iterator>
+
 #include "ShippedWorlds.h"
 #include "scripts/IceTables.h"
 
@@ -11,16 +13,10 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
 template <typename Changes>
 std::vector<TileChange> asChanges(const Changes& changes) {
-    std::vector<TileChange> out;
-    for (const vy::TileChange& c : changes) out.push_back(asChange(c));
-    return out;
+    return {std::begin(changes), std::end(changes)};
 }
-
-Place at(const ice::Spot& s) { return {s.roomX, s.roomY, s.cell}; }
 
 WorldExit overworldAt(const std::string& what, const Place& place) {
     return WorldExit{what,
@@ -58,7 +54,8 @@ WorldCheck iceTables() {
     // Where the runes land, and below the ledges where a step down leaves the hero (he lands on the
     // foot of the ledge, a wall, and slides or walks on from the cell below it).
     std::vector<Place> arrivals;
-    for (const ice::Teleporter& t : ice::teleporters) arrivals.push_back(at(t.to));
+    arrivals.reserve(std::size(ice::teleporters) + 3);
+    for (const ice::Teleporter& t : ice::teleporters) arrivals.push_back(t.to);
     for (const Place& p : {Place{1, 2, 14}, Place{1, 3, 14}, Place{3, 3, 14}}) arrivals.push_back(p);
     // The rune of the snowflake hall is reached only through the gate.
     std::vector<Place> beforeGate;
@@ -68,37 +65,37 @@ WorldCheck iceTables() {
 
     w.stages = {
         Stage{start, {}, {}, beforeGate, true},
-        Stage{withB, {start}, {asChange(ice::hotObjects[1].pickedUp)}, beforeGate, true},
-        Stage{shrineOpen, {withB}, {asChange(ice::iceCubes[1].melted)}, beforeGate, true},
+        Stage{withB, {start}, {ice::hotObjects[1].pickedUp}, beforeGate, true},
+        Stage{shrineOpen, {withB}, {ice::iceCubes[1].melted}, beforeGate, true},
         Stage{gateOpen, {shrineOpen}, asChanges(ice::switchUsed), arrivals, true},
-        Stage{withA, {gateOpen}, {asChange(ice::hotObjectAGone)}, arrivals, true},
-        Stage{crystalShown, {withA}, {asChange(ice::crystalShown)}, arrivals, true},
-        Stage{crystalTaken, {crystalShown}, {asChange(ice::crystalTaken)}, arrivals, true},
+        Stage{withA, {gateOpen}, {ice::hotObjectAGone}, arrivals, true},
+        Stage{crystalShown, {withA}, {ice::crystalShown}, arrivals, true},
+        Stage{crystalTaken, {crystalShown}, {ice::crystalTaken}, arrivals, true},
         Stage{doorwayOpen, {crystalTaken}, asChanges(ice::doorwayOpen), arrivals, true},
-        Stage{firstCube, {doorwayOpen}, {asChange(ice::iceCubes[0].melted)}, arrivals, true},
-        Stage{lens, {firstCube}, {asChange(ice::hiddenPassageOpen)}, arrivals, true},
-        Stage{secondTaken, {lens}, {asChange(ice::secondCrystalTaken)}, arrivals, true},
+        Stage{firstCube, {doorwayOpen}, {ice::iceCubes[0].melted}, arrivals, true},
+        Stage{lens, {firstCube}, {ice::hiddenPassageOpen}, arrivals, true},
+        Stage{secondTaken, {lens}, {ice::secondCrystalTaken}, arrivals, true},
     };
     // The gate, the first cube and the hidden wall close one side of a room edge.
     w.oneSidedEdges = {{4, 2, 117}, {4, 5, 7}, {3, 4, 9}};
 
     w.triggers = {
-        {"Hot Object B", Reach::WalkAgainst, at(ice::hotObjects[1].spot), start},
-        {"the shrine's cube", Reach::WalkAgainst, at(ice::iceCubes[1].spot), withB},
-        {"the switch", Reach::WalkAgainst, at(ice::iceSwitch), start},
-        {"Hot Object A", Reach::WalkAgainst, at(ice::hotObjects[0].spot), gateOpen},
-        {"the snowflake", Reach::StandOn, at(ice::revealSpot), gateOpen},
-        {"the Ice Crystal", Reach::WalkAgainst, at(ice::crystal), crystalShown},
-        {"the doorway", Reach::WalkAgainst, at(ice::doorway), gateOpen},
-        {"the first cube", Reach::WalkAgainst, at(ice::iceCubes[0].spot), withA},
-        {"the Second Ice Crystal", Reach::WalkAgainst, at(ice::secondCrystal), lens},
-        {"the crack", Reach::WalkAgainst, at(ice::crack), start},
-        {"the ring of light", Reach::WalkAgainst, at(ice::ring), start},
-        {"the ring of light at the end", Reach::WalkAgainst, at(ice::ring), secondTaken},
+        {"Hot Object B", Reach::WalkAgainst, ice::hotObjects[1].spot, start},
+        {"the shrine's cube", Reach::WalkAgainst, ice::iceCubes[1].spot, withB},
+        {"the switch", Reach::WalkAgainst, ice::iceSwitch, start},
+        {"Hot Object A", Reach::WalkAgainst, ice::hotObjects[0].spot, gateOpen},
+        {"the snowflake", Reach::StandOn, ice::revealSpot, gateOpen},
+        {"the Ice Crystal", Reach::WalkAgainst, ice::crystal, crystalShown},
+        {"the doorway", Reach::WalkAgainst, ice::doorway, gateOpen},
+        {"the first cube", Reach::WalkAgainst, ice::iceCubes[0].spot, withA},
+        {"the Second Ice Crystal", Reach::WalkAgainst, ice::secondCrystal, lens},
+        {"the crack", Reach::WalkAgainst, ice::crack, start},
+        {"the ring of light", Reach::WalkAgainst, ice::ring, start},
+        {"the ring of light at the end", Reach::WalkAgainst, ice::ring, secondTaken},
     };
     for (const ice::Teleporter& t : ice::teleporters) {
-        const bool throughGate = t.from.roomX == 4 && t.from.roomY == 3;
-        w.triggers.push_back({"a rune of travel", Reach::WalkAgainst, at(t.from), throughGate ? gateOpen : start});
+        const bool throughGate = t.from.x == 4 && t.from.y == 3;
+        w.triggers.push_back({"a rune of travel", Reach::WalkAgainst, t.from, throughGate ? gateOpen : start});
     }
     w.sealed = {
         {"the shrine before its cube melts", {5, 1, 0}, withB},
@@ -106,10 +103,10 @@ WorldCheck iceTables() {
         {"room (4, 4) before the first cube melts", {4, 4, 0}, doorwayOpen},
         {"the crystal chamber before the Lens", {3, 3, 119}, firstCube},
     };
-    w.otherChanges = {asChange(ice::hotObjects[0].pickedUp)};
+    w.otherChanges = {ice::hotObjects[0].pickedUp};
     w.exits = {
-        overworldAt("the ring of light", {9, 1, 28}),
-        overworldAt("the crack", {3, 3, 52}),
+        overworldAt("the ring of light", ice::ringArrival),
+        overworldAt("the crack", ice::crackArrival),
     };
     w.pictures = {"Vy_Tarq.bmp", "Vy_Ex.bmp"};
     w.music = {"LaColord.mid", "Divazudorev.mid"};

@@ -11,10 +11,8 @@ namespace {
 
 using namespace vy::lost1;
 
-TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
 void append(std::vector<TileChange>& to, std::span<const vy::TileChange> changes) {
-    for (const vy::TileChange& c : changes) to.push_back(asChange(c));
+    for (const vy::TileChange& c : changes) to.push_back(c);
 }
 
 // The tiles a switch of the maze opens.
@@ -88,7 +86,7 @@ WorldCheck lost1Tables() {
     w.stages = {
         Stage{start, {}, {}, teleports, true},
         Stage{west, {start}, westGate, teleports, true},
-        Stage{door, {west}, {asChange(doorOpens)}, teleports, true},
+        Stage{door, {west}, {doorOpens}, teleports, true},
         Stage{hall, {door}, hallGates, teleports, true},
         Stage{run, {hall}, runWay, teleports, true},
         Stage{lock, {run}, lockGates, teleports, true},
@@ -128,7 +126,7 @@ WorldCheck lost1Tables() {
         // Marks one to six from the start; seven and eight behind the door.
         w.triggers.push_back(
             {"mark " + std::to_string(k + 1), Reach::StandOn, {mark.x, mark.y, mark.cell}, k < 6 ? start : door});
-        for (const vy::TileChange& c : mark.lights) w.otherChanges.push_back(asChange(c));
+        for (const vy::TileChange& c : mark.lights) w.otherChanges.push_back(c);
     }
     w.triggers.push_back(
         {"the crystal hall's switch", Reach::WalkAgainst, {CrystalHallX, CrystalHallY, CrystalHallSwitch}, start});
@@ -138,8 +136,8 @@ WorldCheck lost1Tables() {
         {"the crystal before the seal is broken", {CrystalRoomX, CrystalRoomY, 0}, lock},
         {"the marks beyond the door before it opens", {2, 6, 0}, west},
     };
-    w.otherChanges.push_back(asChange(doorShuts));
-    w.otherChanges.push_back(asChange(crystalTaken));
+    w.otherChanges.push_back(doorShuts);
+    w.otherChanges.push_back(crystalTaken);
 
     // Room (6, 6) of the overworld is open at cell 6 only after the Gate of Eight: the overworld's
     // table checks that arrival in its stage.

@@ -4,11 +4,37 @@
 #include <span>
 
 #include "ShippedWorlds.h"
+#include "scripts/DarknessTables.h"
+#include "scripts/DeadTables.h"
+#include "scripts/ElectricTables.h"
+#include "scripts/FireTables.h"
+#include "scripts/IceTables.h"
+#include "scripts/Lost1Tables.h"
+#include "scripts/Lost2Tables.h"
 #include "scripts/OverworldTables.h"
+#include "scripts/ShadowTables.h"
+#include "scripts/SkyTables.h"
+#include "scripts/StormTables.h"
+#include "scripts/WaterTables.h"
 
 namespace vy::validator {
 
 namespace {
+
+// Where the hero stands after walking against a place from its west or east side.
+Place westOf(const Place& p) { return {p.x, p.y, p.cell - 1}; }
+Place eastOf(const Place& p) { return {p.x, p.y, p.cell + 1}; }
+
+// A gold orb's place, walked against to take it.
+Place orbAt(std::size_t k) {
+    const overworld::GoldOrb& orb = overworld::goldOrbs.at(k);
+    return {orb.xRoom, orb.yRoom, orb.target};
+}
+
+// A lever of the picture puzzle, walked against in its room to turn a part of the grid.
+Place puzzleLever(std::size_t k) {
+    return {overworld::picturePuzzle.x, overworld::picturePuzzle.y, overworld::puzzleTurns.at(k).target};
+}
 
 WorldExit into(const std::string& what, const std::string& base, const std::string& bgx = {}) {
     return WorldExit{
@@ -27,9 +53,10 @@ WorldCheck overworldTables() {
     w.bid = "VyOverWorld.bid";
     w.gab = "VyOverWorld.gab";
     w.gai = "VyOverWorld.gai";
+    w.messagePointsNamed = overworld::LastScriptedMessagePoint;
     // The Darkness world's portal brings the hero to cell 98 of room (7, 7).
     w.startFromEntryFile = false;
-    w.start = {7, 7, 98};
+    w.start = darkness::overworldArrival;
 
     const std::string arrival = "on arrival";
     const std::string trapped = "after the trap";
@@ -57,6 +84,9 @@ WorldCheck overworldTables() {
     const std::string skull = "with the skull's path open";
 
     using namespace overworld;
+    // Where the lost levels put the hero back.
+    const Place lostLevelBack{lost1::BackX, lost1::BackY, lost1::BackCell};
+    const Place turboLevelBack{lost2::BackX, lost2::BackY, lost2::BackCell};
     // The scripts' tables of a stage, in order.
     auto changes = [](std::initializer_list<std::span<const TileChange>> tables) {
         std::vector<TileChange> all;
@@ -73,36 +103,36 @@ WorldCheck overworldTables() {
 
     // clang-format off
     w.stages = {
-        Stage{arrival,        {},               {},                                                                      {},                                                     true},
+        Stage{arrival,        {},               {},                                                                      {},                                                                                   true},
         // Cut-scene 1 closes the way back east.
-        Stage{trapped,        {},               changes({trapWalls}),                                                    {{6, 7, 105}},                                          false},
+        Stage{trapped,        {},               changes({trapWalls}),                                                    {trap},                                                                               false},
         // Cut-scene 2 opens the ruin wall of room (8, 8).
-        Stage{leaf,           {trapped},        changes({eastSide}),                                                     {{8, 8, 76}},                                           false},
-        Stage{switched,       {leaf},           changes({switchChanges}),                                                {{9, 3, 18}},                                           false},
+        Stage{leaf,           {trapped},        changes({eastSide}),                                                     {leafSpot},                                                                           false},
+        Stage{switched,       {leaf},           changes({switchChanges}),                                                {westOf(doorSwitch)},                                                                 false},
         // Cut-scene 4 opens the west edge of room (8, 3).
-        Stage{run,            {switched},       changes({straightRunDoors}),                                             {{8, 3, 16}},                                           false},
-        Stage{rescued,        {run},            changes({vuvedaFree}),                                                   {},                                                     false},
-        Stage{token,          {rescued},        changes({waterTokenBridge}),                                             {{7, 3, 15}},                                           false},
-        Stage{waterCrystal,   {token},          changes({vuvedasSignStands, ruinsOpen}),                                 {{10, 3, 18}},                                          false},
-        Stage{electric,       {waterCrystal},   changes({vuvedasStall, lavaCrossing}),                                   {{10, 10, 61}, {10, 1, 65}},                            false},
+        Stage{run,            {switched},       changes({straightRunDoors}),                                             {straightRunEnd},                                                                     false},
+        Stage{rescued,        {run},            changes({vuvedaFree}),                                                   {},                                                                                   false},
+        Stage{token,          {rescued},        changes({waterTokenBridge}),                                             {eastOf(waterToken)},                                                                 false},
+        Stage{waterCrystal,   {token},          changes({vuvedasSignStands, ruinsOpen}),                                 {water::exitGate.arrival},                                                            false},
+        Stage{electric,       {waterCrystal},   changes({vuvedasStall, lavaCrossing}),                                   {electric::exitDoor.arrival, fromTheEast.to},                                         false},
         Stage{gateOfTwo,      {electric},       changes({socket(waterSocket), socket(electricSocket), passage(passageA), gateOfTwoOpen}),
-                                                                                                                         {{10, 1, 105}, {8, 9, 113}},                            false},
-        Stage{wallKey,        {gateOfTwo},      changes({passage(passageD)}),                                            {},                                                     false},
-        Stage{lockedWall,     {wallKey},        changes({passage(passageE)}),                                            {{9, 1, 28}, {3, 3, 52}, {10, 1, 17}},                  false},
-        Stage{bendBlock,      {lockedWall},     changes({one(bendBlockTaken), one(bendBlockSetIn)}),                     {},                                                     false},
-        Stage{zuza,           {bendBlock},      changes({socket(iceSocket), zuzaFree}),                                  {{10, 2, 109}, {8, 10, 101}},                           false},
-        Stage{fire,           {zuza},           changes({zuzaAtTheVine, socket(fireSocket)}),                            {{8, 2, 40}},                                           false},
-        Stage{sky,            {fire},           changes({rubbleCleared, socket(skySocket)}),                             {{7, 6, 61}, {5, 6, 23}},                               false},
-        Stage{puzzle,         {sky},            changes({puzzleGateOpens}),                                              {},                                                     false},
+                                                                                                                         {millToTheWell.to, wellToTheMill.to},                                                 false},
+        Stage{wallKey,        {gateOfTwo},      changes({passage(passageD)}),                                            {},                                                                                   false},
+        Stage{lockedWall,     {wallKey},        changes({passage(passageE)}),                                            {ice::ringArrival, ice::crackArrival, fromTheTower.to},                               false},
+        Stage{bendBlock,      {lockedWall},     changes({one(bendBlockTaken), one(bendBlockSetIn)}),                     {},                                                                                   false},
+        Stage{zuza,           {bendBlock},      changes({socket(iceSocket), zuzaFree}),                                  {insideTheVolcano, volcanoBack.to},                                                   false},
+        Stage{fire,           {zuza},           changes({zuzaAtTheVine, socket(fireSocket)}),                            {fire::ringArrival},                                                                  false},
+        Stage{sky,            {fire},           changes({rubbleCleared, socket(skySocket)}),                             {sky::vineArrival, sky::fallArrival},                                                 false},
+        Stage{puzzle,         {sky},            changes({puzzleGateOpens}),                                              {},                                                                                   false},
         Stage{seven,          {puzzle},         changes({mountainOpens, socket(deadSocket), passage(passageC), socket(stormSocket), passage(passageB)}),
-                                                                                                                         {{7, 10, 28}, {3, 10, 81}, {10, 1, 57}, {4, 1, 83}},    false},
-        Stage{gateOfEight,    {seven},          changes({socket(shadowSocket), gateOfEightOpen}),                        {},                                                     false},
-        Stage{secondCrystals, {gateOfEight},    changes({displayDoorsOpen}),                                             {},                                                     false},
+                                                                                                                         {dead::stairsArrival, storms::OverworldDoor, fromTheWest.to, shadows::OverworldDoor}, false},
+        Stage{gateOfEight,    {seven},          changes({socket(shadowSocket), gateOfEightOpen}),                        {},                                                                                   false},
+        Stage{secondCrystals, {gateOfEight},    changes({displayDoorsOpen}),                                             {},                                                                                   false},
         // Loading a save in room (9, 10) with the eight second crystals and no Lost Crystal.
-        Stage{shelter,        {secondCrystals}, changes({shelterTrick}),                                                 {{9, 10, 61}},                                          false},
-        Stage{lost,           {secondCrystals}, {},                                                                      {{6, 6, 6}},                                            false},
-        Stage{turbo,          {lost},           changes({turboDoorOpens}),                                               {{1, 3, 82}},                                           false},
-        Stage{skull,          {turbo},          changes({one(turboEyeFilled), one(lostEyeFilled), skullPath}),           {},                                                     false},
+        Stage{shelter,        {secondCrystals}, changes({shelterTrick}),                                                 {{9, 10, 61}},                                                                        false},
+        Stage{lost,           {secondCrystals}, {},                                                                      {lostLevelBack},                                                                      false},
+        Stage{turbo,          {lost},           changes({turboDoorOpens}),                                               {turboLevelBack},                                                                     false},
+        Stage{skull,          {turbo},          changes({one(turboEyeFilled), one(lostEyeFilled), skullPath}),           {},                                                                                   false},
     };
     // clang-format on
 
@@ -136,75 +166,75 @@ WorldCheck overworldTables() {
 
     // clang-format off
     w.triggers = {
-        //       what                                          reach                place            stage
-        Trigger{"the trap",                                     Reach::StandOn,     {6, 7, 105},     arrival},
-        Trigger{"the lone tree",                                Reach::WalkAgainst, {6, 8, 42},      trapped},
-        Trigger{"the leaf's spot",                              Reach::StandOn,     {8, 8, 76},      trapped},
-        Trigger{"the straight run's switch",                    Reach::WalkAgainst, {8, 8, 48},      trapped},
-        Trigger{"the switch of room (9, 3)",                    Reach::WalkAgainst, {9, 3, 19},      leaf},
-        Trigger{"the end of the straight run",                  Reach::StandOn,     {8, 3, 16},      switched},
-        Trigger{"Vuveda's laser switch",                        Reach::WalkAgainst, {7, 3, 68},      run},
-        Trigger{"the Water Token",                              Reach::WalkAgainst, {7, 3, 14},      rescued},
-        Trigger{"the World of Water",                           Reach::WalkAgainst, {10, 3, 18},     token},
-        Trigger{"the World of Electricity",                     Reach::WalkAgainst, {10, 10, 61},    token},
-        Trigger{"Vuveda's sign",                                Reach::WalkAgainst, {10, 4, 106},    waterCrystal},
-        Trigger{"Lava Token Half A",                            Reach::StandOn,     {6, 8, 86},      waterCrystal},
-        Trigger{"the Water socket",                             Reach::WalkAgainst, {6, 6, 81},      waterCrystal},
-        Trigger{"the Electric socket",                          Reach::WalkAgainst, {6, 6, 72},      electric},
-        Trigger{"Vuveda's hint",                                Reach::WalkAgainst, {10, 8, 19},     electric},
-        Trigger{"the lava warp of room (10, 7)",                Reach::WalkAgainst, {10, 7, 63},     electric},
-        Trigger{"the warp back to room (10, 7)",                Reach::WalkAgainst, {10, 1, 65},     gateOfTwo},
-        Trigger{"passage A",                                    Reach::WalkAgainst, {10, 1, 64},     electric},
-        Trigger{"the Gate of Two",                              Reach::WalkAgainst, {6, 6, 56},      electric},
-        Trigger{"the Wall Key",                                 Reach::WalkAgainst, {4, 7, 107},     gateOfTwo},
-        Trigger{"the warp of room (8, 9)",                      Reach::WalkAgainst, {8, 9, 113},     gateOfTwo},
-        Trigger{"the warp back to room (8, 9)",                 Reach::WalkAgainst, {10, 1, 105},    wallKey},
-        Trigger{"passage D",                                    Reach::WalkAgainst, {10, 1, 94},     gateOfTwo},
-        Trigger{"the Bend Block",                               Reach::WalkAgainst, {8, 10, 30},     gateOfTwo},
-        Trigger{"the volcano",                                  Reach::WalkAgainst, {8, 10, 101},    gateOfTwo},
-        Trigger{"the picture puzzle",                           Reach::EnterRoom,   {5, 10, 0},      gateOfTwo},
-        Trigger{"the puzzle's column lever",                    Reach::WalkAgainst, {5, 10, 6},      gateOfTwo},
-        Trigger{"the puzzle's row A lever",                     Reach::WalkAgainst, {5, 10, 33},     gateOfTwo},
-        Trigger{"the puzzle's row B lever",                     Reach::WalkAgainst, {5, 10, 56},     gateOfTwo},
-        Trigger{"the puzzle's row C lever",                     Reach::WalkAgainst, {5, 10, 99},     gateOfTwo},
-        Trigger{"the World of Storms",                          Reach::WalkAgainst, {3, 10, 81},     gateOfTwo},
-        Trigger{"the warp of room (2, 8)",                      Reach::WalkAgainst, {2, 8, 60},      gateOfTwo},
-        Trigger{"the locked wall",                              Reach::WalkAgainst, {10, 1, 100},    wallKey},
-        Trigger{"the World of Ice",                             Reach::WalkAgainst, {9, 1, 28},      lockedWall},
-        Trigger{"the warp of room (4, 2)",                      Reach::WalkAgainst, {4, 2, 43},      lockedWall},
-        Trigger{"the warp back to room (4, 2)",                 Reach::WalkAgainst, {10, 1, 17},     seven},
-        Trigger{"passage B",                                    Reach::WalkAgainst, {10, 1, 28},     lockedWall},
-        Trigger{"the World of Shadows",                         Reach::WalkAgainst, {4, 1, 83},      lockedWall},
-        Trigger{"the laser of room (7, 2)",                     Reach::WalkAgainst, {7, 2, 97},      lockedWall},
-        Trigger{"the Bend Block's slot",                        Reach::WalkAgainst, {7, 2, 60},      lockedWall},
-        Trigger{"Zuza's cage",                                  Reach::WalkAgainst, {7, 2, 27},      lockedWall},
-        Trigger{"Zuza",                                         Reach::WalkAgainst, {7, 2, 28},      zuza},
-        Trigger{"the Ice socket",                               Reach::WalkAgainst, {6, 6, 85},      zuza},
-        Trigger{"the way back from the volcano",                Reach::WalkAgainst, {10, 2, 109},    zuza},
-        Trigger{"the World of Fire",                            Reach::WalkAgainst, {8, 2, 40},      zuza},
-        Trigger{"Zuza at the vine",                             Reach::WalkAgainst, {7, 6, 64},      fire},
-        Trigger{"the Fire socket",                              Reach::WalkAgainst, {6, 6, 76},      fire},
-        Trigger{"the World of The Sky",                         Reach::WalkAgainst, {7, 6, 61},      fire},
-        Trigger{"the Sky socket",                               Reach::WalkAgainst, {6, 6, 48},      sky},
-        Trigger{"the World of The Dead",                        Reach::WalkAgainst, {7, 10, 28},     puzzle},
-        Trigger{"the Death socket",                             Reach::WalkAgainst, {6, 6, 39},      puzzle},
-        Trigger{"passage C",                                    Reach::WalkAgainst, {10, 1, 58},     seven},
-        Trigger{"the warp back to room (2, 8)",                 Reach::WalkAgainst, {10, 1, 57},     seven},
-        Trigger{"the Storm socket",                             Reach::WalkAgainst, {6, 6, 52},      seven},
-        Trigger{"the Shadow socket",                            Reach::WalkAgainst, {6, 6, 43},      seven},
-        Trigger{"the Gate of Eight",                            Reach::WalkAgainst, {6, 6, 6},       seven},
-        Trigger{"gold orb 1",                                   Reach::WalkAgainst, {9, 4, 71},      gateOfEight},
-        Trigger{"gold orb 2",                                   Reach::WalkAgainst, {10, 8, 94},     gateOfEight},
-        Trigger{"gold orb 3",                                   Reach::WalkAgainst, {7, 9, 61},      gateOfEight},
-        Trigger{"gold orb 4",                                   Reach::WalkAgainst, {6, 2, 13},      gateOfEight},
-        Trigger{"gold orb 5",                                   Reach::WalkAgainst, {1, 10, 57},     gateOfEight},
-        Trigger{"the final puzzle",                             Reach::StandOn,     {6, 4, 17},      secondCrystals},
-        Trigger{"the lost level",                               Reach::WalkAgainst, {9, 9, 39},      shelter},
-        Trigger{"the Turbo level's door",                       Reach::WalkAgainst, {1, 3, 82},      lost},
-        Trigger{"the Turbo level",                              Reach::WalkAgainst, {1, 3, 71},      turbo},
-        Trigger{"the skull's first eye",                        Reach::WalkAgainst, {2, 2, 81},      turbo},
-        Trigger{"the skull's second eye",                       Reach::WalkAgainst, {2, 2, 83},      turbo},
-        Trigger{"the RED SWORD",                                Reach::WalkAgainst, {2, 3, 91},      skull},
+        //      what                             reach               place                         stage
+        Trigger{"the trap",                      Reach::StandOn,     trap,                         arrival},
+        Trigger{"the lone tree",                 Reach::WalkAgainst, loneTree,                     trapped},
+        Trigger{"the leaf's spot",               Reach::StandOn,     leafSpot,                     trapped},
+        Trigger{"the straight run's switch",     Reach::WalkAgainst, straightRunSwitch,            trapped},
+        Trigger{"the switch of room (9, 3)",     Reach::WalkAgainst, doorSwitch,                   leaf},
+        Trigger{"the end of the straight run",   Reach::StandOn,     straightRunEnd,               switched},
+        Trigger{"Vuveda's laser switch",         Reach::WalkAgainst, vuvedasLaserSwitch,           run},
+        Trigger{"the Water Token",               Reach::WalkAgainst, waterToken,                   rescued},
+        Trigger{"the World of Water",            Reach::WalkAgainst, waterWorldDoor,               token},
+        Trigger{"the World of Electricity",      Reach::WalkAgainst, electricWorldDoor,            token},
+        Trigger{"Vuveda's sign",                 Reach::WalkAgainst, vuvedasSignPost,              waterCrystal},
+        Trigger{"Lava Token Half A",             Reach::StandOn,     lavaTokenHalfA,               waterCrystal},
+        Trigger{"the Water socket",              Reach::WalkAgainst, waterSocket.place,            waterCrystal},
+        Trigger{"the Electric socket",           Reach::WalkAgainst, electricSocket.place,         electric},
+        Trigger{"Vuveda's hint",                 Reach::WalkAgainst, gatesHintPost,                electric},
+        Trigger{"the lava warp of room (10, 7)", Reach::WalkAgainst, fromTheEast.from,             electric},
+        Trigger{"the warp back to room (10, 7)", Reach::WalkAgainst, backEast.from,                gateOfTwo},
+        Trigger{"passage A",                     Reach::WalkAgainst, passageA.place,               electric},
+        Trigger{"the Gate of Two",               Reach::WalkAgainst, overworld::gateOfTwo.place,   electric},
+        Trigger{"the Wall Key",                  Reach::WalkAgainst, overworld::wallKey,           gateOfTwo},
+        Trigger{"the warp of room (8, 9)",       Reach::WalkAgainst, millToTheWell.from,           gateOfTwo},
+        Trigger{"the warp back to room (8, 9)",  Reach::WalkAgainst, wellToTheMill.from,           wallKey},
+        Trigger{"passage D",                     Reach::WalkAgainst, passageD.place,               gateOfTwo},
+        Trigger{"the Bend Block",                Reach::WalkAgainst, overworld::bendBlock,         gateOfTwo},
+        Trigger{"the volcano",                   Reach::WalkAgainst, volcano,                      gateOfTwo},
+        Trigger{"the picture puzzle",            Reach::EnterRoom,   picturePuzzle,                gateOfTwo},
+        Trigger{"the puzzle's column lever",     Reach::WalkAgainst, puzzleLever(0),               gateOfTwo},
+        Trigger{"the puzzle's row A lever",      Reach::WalkAgainst, puzzleLever(1),               gateOfTwo},
+        Trigger{"the puzzle's row B lever",      Reach::WalkAgainst, puzzleLever(2),               gateOfTwo},
+        Trigger{"the puzzle's row C lever",      Reach::WalkAgainst, puzzleLever(3),               gateOfTwo},
+        Trigger{"the World of Storms",           Reach::WalkAgainst, entrances[3].door,            gateOfTwo},
+        Trigger{"the warp of room (2, 8)",       Reach::WalkAgainst, fromTheWest.from,             gateOfTwo},
+        Trigger{"the locked wall",               Reach::WalkAgainst, passageE.place,               wallKey},
+        Trigger{"the World of Ice",              Reach::WalkAgainst, iceWorldDoor,                 lockedWall},
+        Trigger{"the warp of room (4, 2)",       Reach::WalkAgainst, fromTheTower.from,            lockedWall},
+        Trigger{"the warp back to room (4, 2)",  Reach::WalkAgainst, backToTower.from,             seven},
+        Trigger{"passage B",                     Reach::WalkAgainst, passageB.place,               lockedWall},
+        Trigger{"the World of Shadows",          Reach::WalkAgainst, entrances[4].door,            lockedWall},
+        Trigger{"the laser of room (7, 2)",      Reach::WalkAgainst, zuzasLaser,                   lockedWall},
+        Trigger{"the Bend Block's slot",         Reach::WalkAgainst, bendBlockSlot,                lockedWall},
+        Trigger{"Zuza's cage",                   Reach::WalkAgainst, zuzasCage,                    lockedWall},
+        Trigger{"Zuza",                          Reach::WalkAgainst, overworld::zuza,              zuza},
+        Trigger{"the Ice socket",                Reach::WalkAgainst, iceSocket.place,              zuza},
+        Trigger{"the way back from the volcano", Reach::WalkAgainst, volcanoBack.from,             zuza},
+        Trigger{"the World of Fire",             Reach::WalkAgainst, entrances[0].door,            zuza},
+        Trigger{"Zuza at the vine",              Reach::WalkAgainst, zuzaByTheVine,                fire},
+        Trigger{"the Fire socket",               Reach::WalkAgainst, fireSocket.place,             fire},
+        Trigger{"the World of The Sky",          Reach::WalkAgainst, entrances[1].door,            fire},
+        Trigger{"the Sky socket",                Reach::WalkAgainst, skySocket.place,              sky},
+        Trigger{"the World of The Dead",         Reach::WalkAgainst, entrances[2].door,            puzzle},
+        Trigger{"the Death socket",              Reach::WalkAgainst, deadSocket.place,             puzzle},
+        Trigger{"passage C",                     Reach::WalkAgainst, passageC.place,               seven},
+        Trigger{"the warp back to room (2, 8)",  Reach::WalkAgainst, backWest.from,                seven},
+        Trigger{"the Storm socket",              Reach::WalkAgainst, stormSocket.place,            seven},
+        Trigger{"the Shadow socket",             Reach::WalkAgainst, shadowSocket.place,           seven},
+        Trigger{"the Gate of Eight",             Reach::WalkAgainst, overworld::gateOfEight.place, seven},
+        Trigger{"gold orb 1",                    Reach::WalkAgainst, orbAt(0),                     gateOfEight},
+        Trigger{"gold orb 2",                    Reach::WalkAgainst, orbAt(1),                     gateOfEight},
+        Trigger{"gold orb 3",                    Reach::WalkAgainst, orbAt(2),                     gateOfEight},
+        Trigger{"gold orb 4",                    Reach::WalkAgainst, orbAt(3),                     gateOfEight},
+        Trigger{"gold orb 5",                    Reach::WalkAgainst, orbAt(4),                     gateOfEight},
+        Trigger{"the final puzzle",              Reach::StandOn,     finalPuzzleStairs,            secondCrystals},
+        Trigger{"the lost level",                Reach::WalkAgainst, lostLevelDoor,                shelter},
+        Trigger{"the Turbo level's door",        Reach::WalkAgainst, turboLevelDoor,               lost},
+        Trigger{"the Turbo level",               Reach::WalkAgainst, turboLevelEntrance,           turbo},
+        Trigger{"the skull's first eye",         Reach::WalkAgainst, lostEye,                      turbo},
+        Trigger{"the skull's second eye",        Reach::WalkAgainst, turboEye,                     turbo},
+        Trigger{"the RED SWORD",                 Reach::WalkAgainst, redSword,                     skull},
     };
 
     w.sealed = {

@@ -5,13 +5,6 @@
 
 namespace vy::validator {
 
-namespace {
-
-TileChange asChecked(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-Place asPlace(const shadows::Spot& s) { return {s.x, s.y, s.cell}; }
-
-}  // namespace
-
 WorldCheck shadowTables() {
     using namespace shadows;
     WorldCheck w;
@@ -32,17 +25,17 @@ WorldCheck shadowTables() {
     w.stages = {
         //     stage          after            changes                             arrivals  from the start
         Stage{firstVisit,    {},              {},                                 {},       true},
-        Stage{crystalTaken,  {},              {asChecked(CrystalCleared)},        {},       true},
-        Stage{lens,          {crystalTaken},  {asChecked(HiddenWayOpen)},         {},       true},
-        Stage{secondTaken,   {lens},          {asChecked(SecondCrystalCleared)},  {},       true},
+        Stage{crystalTaken,  {},              {CrystalCleared},        {},       true},
+        Stage{lens,          {crystalTaken},  {HiddenWayOpen},         {},       true},
+        Stage{secondTaken,   {lens},          {SecondCrystalCleared},  {},       true},
     };
     w.triggers = {
         //       what                                      reach                place                         stage
-        Trigger{"the Shadow Crystal wakes the Guardian",    Reach::WalkAgainst, asPlace(CrystalSpot),        firstVisit},
-        Trigger{"the Guardian hands over the Lens",         Reach::WalkAgainst, asPlace(CrystalSpot),        crystalTaken},
-        Trigger{"the Second Shadow Crystal",                Reach::WalkAgainst, asPlace(SecondCrystalSpot),  lens},
-        Trigger{"the way out",                              Reach::WalkAgainst, asPlace(ExitSpot),           firstVisit},
-        Trigger{"the way out",                              Reach::WalkAgainst, asPlace(ExitSpot),           secondTaken},
+        Trigger{"the Shadow Crystal wakes the Guardian",    Reach::WalkAgainst, CrystalSpot,        firstVisit},
+        Trigger{"the Guardian hands over the Lens",         Reach::WalkAgainst, CrystalSpot,        crystalTaken},
+        Trigger{"the Second Shadow Crystal",                Reach::WalkAgainst, SecondCrystalSpot,  lens},
+        Trigger{"the way out",                              Reach::WalkAgainst, ExitSpot,           firstVisit},
+        Trigger{"the way out",                              Reach::WalkAgainst, ExitSpot,           secondTaken},
     };
     // clang-format on
     // The hidden way opens the east wall of the cold hall onto the passage beyond.
@@ -55,7 +48,7 @@ WorldCheck shadowTables() {
         WorldExit{"the way back",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  asPlace(OverworldDoor),
+                  OverworldDoor,
                   {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}},
     };
     for (const Line& line : CrystalScene) w.pictures.push_back(line.portrait);

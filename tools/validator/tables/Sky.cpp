@@ -10,13 +10,11 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChange(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
 template <typename Changes>
 std::vector<TileChange> asChanges(const Changes& changes) {
     std::vector<TileChange> out;
     out.reserve(changes.size());
-    for (const vy::TileChange& c : changes) out.push_back(asChange(c));
+    for (const vy::TileChange& c : changes) out.push_back(c);
     return out;
 }
 
@@ -48,12 +46,13 @@ WorldCheck skyTables() {
     const std::string flamesSet = "with both flames set";
     const std::string lens = "with the Lens of Truth";
 
-    const Place bySecondSwitch{4, 1, 40};
+    // The hero stands south of the second switch when he presses it.
+    const Place bySecondSwitch{sky::switches[1].place.x, sky::switches[1].place.y, sky::switches[1].place.cell + 11};
     std::vector<TileChange> bothSet = asChanges(sky::archOpen);
-    for (const sky::Flame& f : sky::flames) bothSet.push_back(asChange(f.taken));
-    for (const sky::Socket& s : sky::sockets) bothSet.push_back(asChange(s.lit));
-    bothSet.push_back(asChange(sky::templeGateOpen));
-    std::vector<TileChange> lensAndCrystal{asChange(sky::crystalTaken), asChange(sky::hiddenWayOpen)};
+    for (const sky::Flame& f : sky::flames) bothSet.push_back(f.taken);
+    for (const sky::Socket& s : sky::sockets) bothSet.push_back(s.lit);
+    bothSet.push_back(sky::templeGateOpen);
+    std::vector<TileChange> lensAndCrystal{sky::crystalTaken, sky::hiddenWayOpen};
     w.stages = {
         Stage{start, {}, {}, {}, true},
         Stage{bridge, {}, asChanges(sky::bridgeOpen), {}, true},
@@ -66,19 +65,19 @@ WorldCheck skyTables() {
     };
 
     w.triggers = {
-        {"the first switch", Reach::WalkAgainst, {4, 5, 72}, start},
-        {"Sacred Flame 1", Reach::WalkAgainst, {5, 5, 72}, start},
-        {"the way down the vine", Reach::WalkAgainst, {3, 5, 94}, start},
-        {"the first switch, with the arch open", Reach::WalkAgainst, {4, 5, 72}, archOnEntry},
-        {"Sacred Flame 2", Reach::WalkAgainst, {3, 1, 75}, bridge},
-        {"the second switch", Reach::WalkAgainst, {4, 1, 29}, bridge},
-        {"the fall, with the bridge laid", Reach::WalkAgainst, {4, 1, 3}, bridge},
-        {"socket 1", Reach::WalkAgainst, {1, 2, 70}, arch},
-        {"socket 2", Reach::WalkAgainst, {1, 2, 74}, arch},
-        {"the fall, with the arch open", Reach::WalkAgainst, {4, 1, 3}, arch},
-        {"the Sky Crystal", Reach::WalkAgainst, {1, 5, 72}, flamesSet},
-        {"the fall, with the Sky Crystal", Reach::WalkAgainst, {4, 1, 3}, flamesSet},
-        {"the Second Sky Crystal", Reach::WalkAgainst, {2, 5, 83}, lens},
+        {"the first switch", Reach::WalkAgainst, sky::switches[0].place, start},
+        {"Sacred Flame 1", Reach::WalkAgainst, sky::flames[0].place, start},
+        {"the way down the vine", Reach::WalkAgainst, sky::vineDown, start},
+        {"the first switch, with the arch open", Reach::WalkAgainst, sky::switches[0].place, archOnEntry},
+        {"Sacred Flame 2", Reach::WalkAgainst, sky::flames[1].place, bridge},
+        {"the second switch", Reach::WalkAgainst, sky::switches[1].place, bridge},
+        {"the fall, with the bridge laid", Reach::WalkAgainst, sky::holeInTheClouds, bridge},
+        {"socket 1", Reach::WalkAgainst, sky::sockets[0].place, arch},
+        {"socket 2", Reach::WalkAgainst, sky::sockets[1].place, arch},
+        {"the fall, with the arch open", Reach::WalkAgainst, sky::holeInTheClouds, arch},
+        {"the Sky Crystal", Reach::WalkAgainst, sky::crystal, flamesSet},
+        {"the fall, with the Sky Crystal", Reach::WalkAgainst, sky::holeInTheClouds, flamesSet},
+        {"the Second Sky Crystal", Reach::WalkAgainst, sky::secondCrystal, lens},
     };
     w.sealed = {
         {"the north before the bridge", {3, 2, 0}, start},
@@ -89,8 +88,8 @@ WorldCheck skyTables() {
         {"the second crystal's island before the Lens", {2, 5, 0}, flamesSet},
     };
     w.exits = {
-        overworldAt("the way down the vine", {7, 6, 61}),
-        overworldAt("the fall", {5, 6, 23}),
+        overworldAt("the way down the vine", sky::vineArrival),
+        overworldAt("the fall", sky::fallArrival),
     };
     w.music = {"Divazudorev.mid", "StarWarsEI.mid"};
     return w;

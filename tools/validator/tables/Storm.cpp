@@ -1,6 +1,8 @@
 // The World of Storms: the four floor plates and their bridges in the order the way needs them, the
 // Storm Crystal past the last bridge, and after the Lens of Truth the climb to the Second Storm
 // Crystal.
+#include <algorithm>
+
 #include "ShippedWorlds.h"
 #include "scripts/StormTables.h"
 
@@ -8,13 +10,11 @@ namespace vy::validator {
 
 namespace {
 
-TileChange asChecked(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-Place asPlace(const storms::Spot& s) { return {s.x, s.y, s.cell}; }
-
 std::vector<TileChange> bridgeOf(int plate) {
     const storms::Plate& p = storms::Plates.at(static_cast<std::size_t>(plate));
     std::vector<TileChange> changes;
-    for (int k = 0; k < p.bridgeTiles; ++k) changes.push_back(asChecked(p.bridge.at(static_cast<std::size_t>(k))));
+    changes.reserve(static_cast<std::size_t>(std::max(p.bridgeTiles, 0)));
+    for (int k = 0; k < p.bridgeTiles; ++k) changes.push_back(p.bridge.at(static_cast<std::size_t>(k)));
     return changes;
 }
 
@@ -50,20 +50,20 @@ WorldCheck stormTables() {
         Stage{twoBridges,    {firstOnly},     bridgeOf(1),                           {},       true},
         Stage{threeBridges,  {twoBridges},    bridgeOf(2),                           {},       true},
         Stage{fourBridges,   {threeBridges},  bridgeOf(3),                           {},       true},
-        Stage{crystal,       {fourBridges},   {asChecked(CrystalCleared)},           {},       true},
-        Stage{lens,          {crystal},       {asChecked(HiddenWayOpen)},            {},       true},
-        Stage{second,        {lens},          {asChecked(SecondCrystalCleared)},     {},       true},
+        Stage{crystal,       {fourBridges},   {CrystalCleared},           {},       true},
+        Stage{lens,          {crystal},       {HiddenWayOpen},            {},       true},
+        Stage{second,        {lens},          {SecondCrystalCleared},     {},       true},
     };
     w.triggers = {
         //       what                         reach                place                        stage
-        Trigger{"the first plate",             Reach::WalkAgainst, asPlace(Plates[0].spot),     arrival},
-        Trigger{"the second plate",            Reach::WalkAgainst, asPlace(Plates[1].spot),     arrival},
-        Trigger{"the third plate",             Reach::WalkAgainst, asPlace(Plates[2].spot),     twoBridges},
-        Trigger{"the fourth plate",            Reach::WalkAgainst, asPlace(Plates[3].spot),     threeBridges},
-        Trigger{"the Storm Crystal",           Reach::WalkAgainst, asPlace(CrystalSpot),        fourBridges},
-        Trigger{"the Second Storm Crystal",    Reach::WalkAgainst, asPlace(SecondCrystalSpot),  lens},
-        Trigger{"the way out",                 Reach::WalkAgainst, asPlace(ExitSpot),           arrival},
-        Trigger{"the way out",                 Reach::WalkAgainst, asPlace(ExitSpot),           second},
+        Trigger{"the first plate",             Reach::WalkAgainst, Plates[0].spot,     arrival},
+        Trigger{"the second plate",            Reach::WalkAgainst, Plates[1].spot,     arrival},
+        Trigger{"the third plate",             Reach::WalkAgainst, Plates[2].spot,     twoBridges},
+        Trigger{"the fourth plate",            Reach::WalkAgainst, Plates[3].spot,     threeBridges},
+        Trigger{"the Storm Crystal",           Reach::WalkAgainst, CrystalSpot,        fourBridges},
+        Trigger{"the Second Storm Crystal",    Reach::WalkAgainst, SecondCrystalSpot,  lens},
+        Trigger{"the way out",                 Reach::WalkAgainst, ExitSpot,           arrival},
+        Trigger{"the way out",                 Reach::WalkAgainst, ExitSpot,           second},
     };
     w.sealed = {
         {"the third plate's terrace, which needs both first bridges", {3, 3, 0},  firstOnly},
@@ -79,7 +79,7 @@ WorldCheck stormTables() {
         WorldExit{"the way back",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  asPlace(OverworldDoor),
+                  OverworldDoor,
                   {"VyOverWorld.anm", "VyOverWorld.exi", "vyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}},
     };
     w.pictures = {"Vy_Ex.bmp"};

@@ -9,22 +9,6 @@
 
 namespace vy::validator {
 
-namespace {
-
-TileChange checked(const vy::TileChange& c) { return {c.xRoom, c.yRoom, c.xTile, c.yTile, c.code, c.wall}; }
-
-std::vector<TileChange> checked(std::initializer_list<std::span<const vy::TileChange>> groups) {
-    std::vector<TileChange> all;
-    for (std::span<const vy::TileChange> group : groups) {
-        for (const vy::TileChange& c : group) all.push_back(checked(c));
-    }
-    return all;
-}
-
-std::span<const vy::TileChange> one(const vy::TileChange& c) { return {&c, 1}; }
-
-}  // namespace
-
 WorldCheck waterTables() {
     WorldCheck w;
     w.name = "Vywater";
@@ -48,40 +32,39 @@ WorldCheck waterTables() {
     const std::string second = "with the Second Water Crystal";
 
     // The warp works in both directions as soon as its first pool can be reached.
-    const Place overTheWarp{water::warpOut.toX, water::warpOut.toY, water::warpOut.toCell};
+    const Place overTheWarp = water::warpOut.to;
     // clang-format off
     w.stages = {
         //     stage    after      changes                                                       arrivals        from the start
         Stage{start,    {},        {},                                                           {},             true},
-        Stage{door,     {},        checked({one(water::blackKeyTaken), one(water::doorOpened)}), {},             true},
-        Stage{objectA,  {door},    checked({one(water::firstObjectTaken)}),                      {},             true},
-        Stage{riverA,   {objectA}, checked({water::firstRiver}),                                 {overTheWarp},  true},
-        Stage{objectB,  {riverA},  checked({one(water::secondObjectTaken)}),                     {overTheWarp},  true},
-        Stage{riverB,   {objectB}, checked({water::secondRiver}),                                {overTheWarp},  true},
-        Stage{crystal,  {riverB},  checked({one(water::crystalTaken)}),                          {overTheWarp},  true},
-        Stage{magic,    {crystal}, checked({one(water::magicWaterShown)}),                       {overTheWarp},  true},
-        Stage{lens,     {magic},   checked({one(water::magicWaterTaken), one(water::hiddenPassage)}), {overTheWarp}, true},
-        Stage{second,   {lens},    checked({one(water::secondCrystalTaken)}),                    {overTheWarp},  true},
+        Stage{door,     {},        joined({one(water::blackKeyTaken), one(water::doorOpened)}), {},             true},
+        Stage{objectA,  {door},    joined({one(water::firstObjectTaken)}),                      {},             true},
+        Stage{riverA,   {objectA}, joined({water::firstRiver}),                                 {overTheWarp},  true},
+        Stage{objectB,  {riverA},  joined({one(water::secondObjectTaken)}),                     {overTheWarp},  true},
+        Stage{riverB,   {objectB}, joined({water::secondRiver}),                                {overTheWarp},  true},
+        Stage{crystal,  {riverB},  joined({one(water::crystalTaken)}),                          {overTheWarp},  true},
+        Stage{magic,    {crystal}, joined({one(water::magicWaterShown)}),                       {overTheWarp},  true},
+        Stage{lens,     {magic},   joined({one(water::magicWaterTaken), one(water::hiddenPassage)}), {overTheWarp}, true},
+        Stage{second,   {lens},    joined({one(water::secondCrystalTaken)}),                    {overTheWarp},  true},
     };
 
-    const auto at = [](const water::Crystal& c) { return Place{c.roomX, c.roomY, c.target}; };
-    const Place exitGate{water::exitGate.roomX, water::exitGate.roomY, water::exitGate.target};
+    const Place exitGate = water::exitGate.gate;
     w.triggers = {
-        //       what                                   reach                place                   stage
-        Trigger{"the way back to the overworld",        Reach::WalkAgainst, exitGate,               start},
-        Trigger{"the black key",                        Reach::WalkAgainst, {1, 2, 38},             start},
-        Trigger{"the black door",                       Reach::WalkAgainst, {4, 5, 66},             start},
-        Trigger{"the first strange object",             Reach::WalkAgainst, {5, 5, 17},             door},
-        Trigger{"the jetty of the first river",         Reach::StandOn,     {3, 5, 72},             objectA},
-        Trigger{"the warp out",                         Reach::WalkAgainst, {3, 4, 61},             riverA},
-        Trigger{"the warp back",                        Reach::WalkAgainst, {5, 1, 61},             riverA},
-        Trigger{"the second strange object",            Reach::WalkAgainst, {3, 2, 75},             riverA},
-        Trigger{"the jetty of the second river",        Reach::StandOn,     {3, 1, 74},             objectB},
-        Trigger{"the Water Crystal",                    Reach::WalkAgainst, at(water::waterCrystal), riverB},
-        Trigger{"the way back with the Water Crystal",  Reach::WalkAgainst, exitGate,               crystal},
-        Trigger{"the Magic Water",                      Reach::WalkAgainst, {4, 2, 67},             magic},
-        Trigger{"the Second Water Crystal",             Reach::WalkAgainst, at(water::secondWaterCrystal), lens},
-        Trigger{"the way back with the second crystal", Reach::WalkAgainst, exitGate,               second},
+        //      what                                    reach               place                            stage
+        Trigger{"the way back to the overworld",        Reach::WalkAgainst, exitGate,                        start},
+        Trigger{"the black key",                        Reach::WalkAgainst, water::blackKey,                 start},
+        Trigger{"the black door",                       Reach::WalkAgainst, water::blackDoor,                start},
+        Trigger{"the first strange object",             Reach::WalkAgainst, water::firstObject,              door},
+        Trigger{"the jetty of the first river",         Reach::StandOn,     water::firstJetty,               objectA},
+        Trigger{"the warp out",                         Reach::WalkAgainst, water::warpOut.from,             riverA},
+        Trigger{"the warp back",                        Reach::WalkAgainst, water::warpBack.from,            riverA},
+        Trigger{"the second strange object",            Reach::WalkAgainst, water::secondObject,             riverA},
+        Trigger{"the jetty of the second river",        Reach::StandOn,     water::secondJetty,              objectB},
+        Trigger{"the Water Crystal",                    Reach::WalkAgainst, water::waterCrystal.place,       riverB},
+        Trigger{"the way back with the Water Crystal",  Reach::WalkAgainst, exitGate,                        crystal},
+        Trigger{"the Magic Water",                      Reach::WalkAgainst, water::magicSpring,              magic},
+        Trigger{"the Second Water Crystal",             Reach::WalkAgainst, water::secondWaterCrystal.place, lens},
+        Trigger{"the way back with the second crystal", Reach::WalkAgainst, exitGate,                        second},
     };
     w.sealed = {
         {"the grotto behind the black door",            {5, 5, 0},  start},
@@ -98,7 +81,7 @@ WorldCheck waterTables() {
         WorldExit{"the way back",
                   "VyOverWorld.bgx",
                   "VyOverWorld.bbi",
-                  {water::exitGate.overworldX, water::exitGate.overworldY, water::exitGate.overworldCell},
+                  water::exitGate.arrival,
                   {"VyOverWorld.anm", "VyOverWorld.exi", "VyOverWorld.bid", "VyOverWorld.gab", "VyOverWorld.gai"}},
     };
     w.pictures = {"Vy_Tarq.bmp", "Vy_Ex.bmp"};

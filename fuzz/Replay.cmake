@@ -1,0 +1,27 @@
+# Each fuzz target's corpus, fuzz/corpus/TARGET, replayed in the ordinary test run (and so under the
+# sanitizers with scripts/test --sanitize): the target's source built with ReplayMain.cpp in place of
+# libFuzzer, over the game's own libraries.
+function(vy_fuzz_replay name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  set(folder ${PROJECT_SOURCE_DIR}/fuzz)
+  add_executable(replay_${name} ${folder}/${name}.cpp ${folder}/ReplayMain.cpp)
+  target_include_directories(replay_${name} PRIVATE ${folder})
+  target_link_libraries(replay_${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(replay_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  add_test(NAME fuzz_replay_${name} COMMAND replay_${name} ${folder}/corpus/${name})
+endfunction()
+
+vy_fuzz_replay(fuzz_data_files DEPS vy_data)
+vy_fuzz_replay(fuzz_save_file DEPS vy_data)
+vy_fuzz_replay(fuzz_settings DEPS vy_data)
+vy_fuzz_replay(fuzz_input_script DEPS vy_app)
+vy_fuzz_replay(fuzz_midi DEPS vy_audio vy_platform_sdl)
+vy_fuzz_replay(fuzz_wave DEPS vy_audio vy_platform_sdl)
+vy_fuzz_replay(fuzz_image DEPS vy_codecs)
+vy_fuzz_replay(fuzz_art DEPS artgen_core)
+target_compile_definitions(replay_fuzz_art PRIVATE VY_ART_DIR="${PROJECT_SOURCE_DIR}/content/art")
+vy_fuzz_replay(fuzz_music DEPS vy_musicgen vy_audio)
+target_include_directories(replay_fuzz_music PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+vy_fuzz_replay(fuzz_world DEPS vy_screens vy_battle vy_windows vy_scripts vy_platform_headless GTest::gtest)
+target_include_directories(replay_fuzz_world PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_definitions(replay_fuzz_world PRIVATE VY_TESTS_ROOT="${PROJECT_SOURCE_DIR}/tests")
