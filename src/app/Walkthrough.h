@@ -23,15 +23,13 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "data/Place.h"
 
 namespace vy::app {
 
 enum class Ending { Sword, Rescue };
 
-struct Place {
-    int x = 0, y = 0, cell = 0;
-    bool operator==(const Place&) const = default;
-};
+using vy::Place;
 
 struct Condition {
     enum class Kind { Flag, Flag2, Item, World, At, Room, Form };

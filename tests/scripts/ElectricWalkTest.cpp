@@ -20,14 +20,7 @@ const std::set<Place> electricTriggerCells{
 };
 
 struct ElectricWalk : StoryWalkRig {
-    int stepRuns = 0;  // one for every key the hero presses
-
     ElectricWalk() {
-        auto dispatch = game.runWorldScript;
-        game.runWorldScript = [this, dispatch](ScriptMode mode) {
-            if (mode == ScriptMode::Step) ++stepRuns;
-            dispatch(mode);
-        };
         // The Water Token has been taken: the overworld's way to the plant is open.
         setFlags({1, 2, 3, 4, 5, 6, story::flags::WaterTokenTaken});
     }
@@ -119,7 +112,7 @@ TEST(ElectricStoryWalk, FromTheOverworldDoorToEveryCrystalAndItemAndOut) {
     EXPECT_TRUE(rig.frm.AtPosition(2, 3, 48));
     rig.leave();
 
-    std::cout << "electric walk: " << rig.stepRuns << " keys, " << rig.platform.nowMs() << " ms of virtual time\n";
+    std::cout << "electric walk: " << rig.stepRuns() << " keys, " << rig.platform.nowMs() << " ms of virtual time\n";
 }
 
 }  // namespace

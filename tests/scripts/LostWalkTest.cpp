@@ -18,15 +18,8 @@ using story::flags2::ShadowSecondCrystal;
 using story::flags2::TurboCrystal;
 
 struct LostWalk : StoryWalkRig {
-    int keys = 0;  // every key the hero presses in the levels
-
-    LostWalk() {
-        auto dispatch = game.runWorldScript;
-        game.runWorldScript = [this, dispatch](ScriptMode mode) {
-            if (mode == ScriptMode::Step && state.worldName.starts_with("VYLOST")) ++keys;
-            dispatch(mode);
-        };
-    }
+    // Every key the hero presses in the levels.
+    int keys() { return stepRunsIn["VYLOST1"] + stepRunsIn["VYLOST2"]; }
 
     // Every cell of the first level that a rule watches and the hero can step onto: the teleport
     // cells, the floor switches, the door's plates, the marks and the crystal hall's switch.
@@ -157,7 +150,7 @@ TEST(LostLevelWalk, FromTheOverworldDoorThroughEveryPuzzleToTheLostCrystalAndBac
     EXPECT_EQ(rig.musicPlaying(), "Divazudorev.mid");
     rig.avoid.clear();
     EXPECT_TRUE(rig.walkTo({6, 6, 61})) << "out of the gateway into the hall of the gates";
-    testing::Test::RecordProperty("keys", rig.keys);
+    testing::Test::RecordProperty("keys", rig.keys());
 }
 
 TEST(TurboLevelWalk, FromTheMountainDoorAlongTheTrackToTheCrystalAndOutByTheRing) {
@@ -180,7 +173,7 @@ TEST(TurboLevelWalk, FromTheMountainDoorAlongTheTrackToTheCrystalAndOutByTheRing
     EXPECT_TRUE(rig.frm.AtPosition(BackX, BackY, BackCell));
     EXPECT_TRUE(rig.heroOn(BackCell));
     EXPECT_EQ(rig.musicPlaying(), "S-Peak.mid");
-    testing::Test::RecordProperty("keys", rig.keys);
+    testing::Test::RecordProperty("keys", rig.keys());
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <tuple>
 
 #include "data/DataReader.h"
+#include "data/Place.h"
 #include "data/TextOps.h"
 #include "scripts/OverworldRig.h"
 
@@ -22,13 +22,7 @@ using ui::vk::Left;
 using ui::vk::Right;
 using ui::vk::Up;
 
-struct Place {
-    int x, y, cell;
-    bool operator==(const Place&) const = default;
-    friend bool operator<(const Place& a, const Place& b) {
-        return std::tie(a.x, a.y, a.cell) < std::tie(b.x, b.y, b.cell);
-    }
-};
+using vy::Place;
 
 // The shipped worlds in the program folder, with a plain picture for every picture they name; the
 // hero on cell 98 of overworld room (7, 7), where the Darkness portal leaves him.
@@ -40,7 +34,21 @@ struct StoryWalkRig : OverworldRig {
     std::function<bool(int x, int y)> slides;
     std::function<bool(const Place& from, int key)> stepsOntoWall;
 
+    // Runs of the world script in step mode, one for every key the hero presses, by the world he
+    // pressed it in.
+    std::map<std::string, int> stepRunsIn;
+    int stepRuns() const {
+        int total = 0;
+        for (const auto& [world, runs] : stepRunsIn) total += runs;
+        return total;
+    }
+
     StoryWalkRig() {
+        auto dispatch = game.runWorldScript;
+        game.runWorldScript = [this, dispatch](ScriptMode mode) {
+            if (mode == ScriptMode::Step) ++stepRunsIn[state.worldName];
+            dispatch(mode);
+        };
         namespace fs = std::filesystem;
         for (const auto& entry : fs::directory_iterator(VY_TESTS_ROOT "/../content/worlds")) {
             const std::string name = entry.path().filename().string();

@@ -15,14 +15,7 @@ using namespace story::water;
 const std::set<Place> waterTriggerCells{{3, 5, 72}, {3, 1, 74}, {3, 4, 61}, {5, 1, 61}};
 
 struct WaterWalk : StoryWalkRig {
-    int stepRuns = 0;  // one for every key the hero presses
-
     WaterWalk() {
-        auto dispatch = game.runWorldScript;
-        game.runWorldScript = [this, dispatch](ScriptMode mode) {
-            if (mode == ScriptMode::Step) ++stepRuns;
-            dispatch(mode);
-        };
         // The Water Token has been taken: the overworld's way to the lake is open.
         setFlags({1, 2, 3, 4, 5, 6, story::flags::WaterTokenTaken});
     }
@@ -111,7 +104,7 @@ TEST(WaterStoryWalk, FromTheLakeDoorToEveryCrystalAndItemAndOut) {
     EXPECT_EQ(rig.state.flags2.item(SecondCrystal), 1);
     rig.leave();
 
-    std::cout << "water walk: " << rig.stepRuns << " keys, " << rig.platform.nowMs() << " ms of virtual time\n";
+    std::cout << "water walk: " << rig.stepRuns() << " keys, " << rig.platform.nowMs() << " ms of virtual time\n";
 }
 
 }  // namespace
