@@ -4,8 +4,11 @@
 // difference of the octave bands' energy (63 Hz to 16 kHz, the bands within 30 dB of the loudest)
 // between the two renderings.
 //   synth_cost [--soundfont FILE] [--seconds N] [--polyphony N] [--interpolation 0|1|4|7]
-//              [--reverb 0|1] [--chorus 0|1] [PIECE.mid ...]     (default: every piece of the game)
-// The options try other settings in place of the game's.
+//              [--reverb 0|1] [--chorus 0|1] [--block FRAMES] [--real-time]
+//              [PIECE.mid ...]     (default: every piece of the game)
+// The options try other settings in place of the game's. With --real-time only the game's settings
+// render, one block (1024 frames unless --block says) each time a sound device would ask for it, so
+// the figure is what the sound output's thread pays with its caches gone cold between blocks.
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -81,6 +84,24 @@ double rmsDb(const std::vector<float>& stereo) {
     return 10 * std::log10(std::max(sum / static_cast<double>(std::max<std::size_t>(stereo.size(), 1)), 1e-12));
 }
 
+// Each piece rendered at a sound device's pace with the game's settings.
+int paced(const std::string& soundFont, double seconds, const std::vector<std::string>& pieces,
+          const SynthChoices& game, const vy::platform::RenderPace& pace) {
+    std::printf("%s, %.0f s of each piece in real time, %d frames a block; CPU as a share of real time\n",
+                soundFont.c_str(), seconds, pace.blockFrames);
+    std::printf("%-24s %6s %6s %9s %9s\n", "piece", "voices", "mean", "cpu", "rms");
+    for (const std::string& piece : pieces) {
+        const auto ours = vy::platform::renderMidi(soundFont, readFile(piece), seconds, game, pace);
+        if (!ours.error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", piece.c_str(), ours.error.c_str());
+            return 1;
+        }
+        std::printf("%-24s %6d %6.1f %8.2f%% %9.1f\n", std::filesystem::path(piece).filename().string().c_str(),
+                    ours.peakVoices, ours.meanVoices, 100 * ours.cpuSeconds / seconds, rmsDb(ours.stereo));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +109,7 @@ int main(int argc, char** argv) {
     double seconds = 30;
     std::vector<std::string> pieces;
     SynthChoices game;
+    vy::platform::RenderPace pace;
     for (int i = 1; i < argc; ++i) {
         const auto number = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
         if (std::strcmp(argv[i], "--polyphony") == 0) {
@@ -106,6 +128,14 @@ int main(int argc, char** argv) {
             game.chorus = number() != 0;
             continue;
         }
+        if (std::strcmp(argv[i], "--block") == 0) {
+            pace.blockFrames = number();
+            continue;
+        }
+        if (std::strcmp(argv[i], "--real-time") == 0) {
+            pace.realTime = true;
+            continue;
+        }
         if (std::strcmp(argv[i], "--soundfont") == 0 && i + 1 < argc) {
             soundFont = argv[++i];
         } else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
@@ -119,13 +149,14 @@ int main(int argc, char** argv) {
             if (entry.path().extension() == ".mid") pieces.push_back(entry.path().string());
         std::sort(pieces.begin(), pieces.end());
     }
+    if (pace.realTime) return paced(soundFont, seconds, pieces, game, pace);
     SynthChoices defaults;
     defaults.polyphony = 256;
     defaults.chorus = true;
     defaults.dynamicSamples = false;
     std::printf("%s, %.0f s of each piece; CPU as a share of real time\n", soundFont.c_str(), seconds);
-    std::printf("%-24s %6s %9s %9s %9s %9s %10s\n", "piece", "voices", "cpu dflt", "cpu game", "rms dflt", "rms game",
-                "bands max");
+    std::printf("%-24s %6s %6s %9s %9s %9s %9s %10s\n", "piece", "voices", "mean", "cpu dflt", "cpu game", "rms dflt",
+                "rms game", "bands max");
     double totalDefault = 0, totalGame = 0;
     for (const std::string& piece : pieces) {
         const auto midi = readFile(piece);
@@ -144,8 +175,8 @@ int main(int argc, char** argv) {
         }
         totalDefault += reference.cpuSeconds;
         totalGame += ours.cpuSeconds;
-        std::printf("%-24s %6d %8.2f%% %8.2f%% %8.1f %9.1f %8.1f dB\n",
-                    std::filesystem::path(piece).filename().string().c_str(), ours.peakVoices,
+        std::printf("%-24s %6d %6.1f %8.2f%% %8.2f%% %8.1f %9.1f %8.1f dB\n",
+                    std::filesystem::path(piece).filename().string().c_str(), ours.peakVoices, ours.meanVoices,
                     100 * reference.cpuSeconds / seconds, 100 * ours.cpuSeconds / seconds, rmsDb(reference.stereo),
                     rmsDb(ours.stereo), worst);
     }
