@@ -2,13 +2,16 @@
 // defaults (256 voices, fourth-order interpolation, reverb and chorus on): for each piece, the
 // rendering thread's CPU as a share of real time, the peak voices, the RMS level, and the largest
 // difference of the octave bands' energy (63 Hz to 16 kHz, the bands within 30 dB of the loudest)
-// between the two renderings.
+// between the two renderings, over the whole piece and in any moment of about 0.19 s.
 //   synth_cost [--soundfont FILE] [--seconds N] [--polyphony N] [--interpolation 0|1|4|7]
-//              [--reverb 0|1] [--chorus 0|1] [--block FRAMES] [--real-time]
+//              [--reverb 0|1] [--chorus 0|1] [--tails DB] [--dynamic-samples 0|1]
+//              [--block FRAMES] [--real-time]
 //              [PIECE.mid ...]     (default: every piece of the game)
-// The options try other settings in place of the game's. With --real-time only the game's settings
-// render, one block (1024 frames unless --block says) each time a sound device would ask for it, so
-// the figure is what the sound output's thread pays with its caches gone cold between blocks.
+// The options try other settings in place of the game's (--tails DB: a let-go voice ends DB decibels
+// below its level then; 0: it rings to its end, as the synthesizer would have it). With --real-time
+// only the game's settings render, one block (the sound output's period unless --block says) each
+// time a sound device would ask for it, so the figure is what the sound output's thread pays with its
+// caches gone cold between blocks.
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -56,9 +59,10 @@ void fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-// Energy in each octave band, in dB, of the mono sum.
-std::vector<double> octaveBands(const std::vector<float>& stereo) {
-    std::vector<double> energy(Bands, 1e-12);
+// Energy in each octave band, in dB, of the mono sum: the whole piece, or each window of FrameSize
+// frames (about 0.19 s) on its own.
+std::vector<std::vector<double>> octaveBandsByWindow(const std::vector<float>& stereo) {
+    std::vector<std::vector<double>> windows;
     const std::size_t frames = stereo.size() / 2;
     std::vector<std::complex<double>> frame(FrameSize);
     for (std::size_t at = 0; at + FrameSize <= frames; at += FrameSize) {
@@ -67,15 +71,44 @@ std::vector<double> octaveBands(const std::vector<float>& stereo) {
             frame[static_cast<std::size_t>(i)] = window * (stereo[2 * (at + i)] + stereo[2 * (at + i) + 1]);
         }
         fft(frame);
+        std::vector<double> energy(Bands, 1e-12);
         for (int bin = 1; bin < FrameSize / 2; ++bin) {
             const double hz = static_cast<double>(bin) * SynthSampleRate / FrameSize;
             const int band = static_cast<int>(std::floor(std::log2(hz / 44.2)));
             if (band >= 0 && band < Bands)
                 energy[static_cast<std::size_t>(band)] += std::norm(frame[static_cast<std::size_t>(bin)]);
         }
+        windows.push_back(energy);
     }
-    for (double& e : energy) e = 10 * std::log10(e);
+    return windows;
+}
+
+double decibels(double energy) { return 10 * std::log10(energy); }
+
+std::vector<double> octaveBands(const std::vector<std::vector<double>>& windows) {
+    std::vector<double> energy(Bands, 1e-12);
+    for (const auto& window : windows) {
+        for (std::size_t k = 0; k < energy.size(); ++k) energy[k] += window[k];
+    }
+    for (double& e : energy) e = decibels(e);
     return energy;
+}
+
+// The largest difference of a band's energy in one window, among the windows and bands that carry
+// the music: within 30 dB of the window's loudest band and of the loudest band anywhere.
+double worstMoment(const std::vector<std::vector<double>>& reference, const std::vector<std::vector<double>>& ours) {
+    double loudest = 1e-12;
+    for (const auto& window : reference) loudest = std::max(loudest, *std::max_element(window.begin(), window.end()));
+    double worst = 0;
+    for (std::size_t w = 0; w < std::min(reference.size(), ours.size()); ++w) {
+        const double windowLoudest = *std::max_element(reference[w].begin(), reference[w].end());
+        for (std::size_t k = 0; k < reference[w].size(); ++k) {
+            const double level = decibels(reference[w][k]);
+            if (level < decibels(windowLoudest) - 30 || level < decibels(loudest) - 30) continue;
+            worst = std::max(worst, std::abs(level - decibels(ours[w][k])));
+        }
+    }
+    return worst;
 }
 
 double rmsDb(const std::vector<float>& stereo) {
@@ -128,6 +161,14 @@ int main(int argc, char** argv) {
             game.chorus = number() != 0;
             continue;
         }
+        if (std::strcmp(argv[i], "--dynamic-samples") == 0) {
+            game.dynamicSamples = number() != 0;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--tails") == 0) {
+            game.tailDecibels = number();
+            continue;
+        }
         if (std::strcmp(argv[i], "--block") == 0) {
             pace.blockFrames = number();
             continue;
@@ -152,11 +193,13 @@ int main(int argc, char** argv) {
     if (pace.realTime) return paced(soundFont, seconds, pieces, game, pace);
     SynthChoices defaults;
     defaults.polyphony = 256;
+    defaults.interpolation = FLUID_INTERP_4THORDER;
     defaults.chorus = true;
     defaults.dynamicSamples = false;
+    defaults.tailDecibels = 0;
     std::printf("%s, %.0f s of each piece; CPU as a share of real time\n", soundFont.c_str(), seconds);
-    std::printf("%-24s %6s %6s %9s %9s %9s %9s %10s\n", "piece", "voices", "mean", "cpu dflt", "cpu game", "rms dflt",
-                "rms game", "bands max");
+    std::printf("%-24s %6s %6s %9s %9s %9s %9s %10s %10s\n", "piece", "voices", "mean", "cpu dflt", "cpu game",
+                "rms dflt", "rms game", "bands max", "moment");
     double totalDefault = 0, totalGame = 0;
     for (const std::string& piece : pieces) {
         const auto midi = readFile(piece);
@@ -166,7 +209,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %s\n", piece.c_str(), (reference.error + ours.error).c_str());
             return 1;
         }
-        const auto a = octaveBands(reference.stereo), b = octaveBands(ours.stereo);
+        const auto referenceWindows = octaveBandsByWindow(reference.stereo);
+        const auto ourWindows = octaveBandsByWindow(ours.stereo);
+        const auto a = octaveBands(referenceWindows), b = octaveBands(ourWindows);
         // Only bands that carry the music count: within 30 dB of the reference's loudest band.
         const double loudest = *std::max_element(a.begin(), a.end());
         double worst = 0;
@@ -175,10 +220,10 @@ int main(int argc, char** argv) {
         }
         totalDefault += reference.cpuSeconds;
         totalGame += ours.cpuSeconds;
-        std::printf("%-24s %6d %6.1f %8.2f%% %8.2f%% %8.1f %9.1f %8.1f dB\n",
+        std::printf("%-24s %6d %6.1f %8.2f%% %8.2f%% %8.1f %9.1f %7.1f dB %7.1f dB\n",
                     std::filesystem::path(piece).filename().string().c_str(), ours.peakVoices, ours.meanVoices,
                     100 * reference.cpuSeconds / seconds, 100 * ours.cpuSeconds / seconds, rmsDb(reference.stereo),
-                    rmsDb(ours.stereo), worst);
+                    rmsDb(ours.stereo), worst, worstMoment(referenceWindows, ourWindows));
     }
     const double all = seconds * static_cast<double>(pieces.size());
     std::printf("all pieces: %.2f%% with FluidSynth's defaults, %.2f%% with the game's\n", 100 * totalDefault / all,

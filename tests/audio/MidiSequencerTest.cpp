@@ -42,7 +42,7 @@ protected:
                 synth, 2, std::make_shared<const MidiPiece>(readMidi(file)), loop, startSeconds)};
             for (std::size_t at = 0; at < stereo.size() / 2; at += 1024) {
                 const int frames = static_cast<int>(std::min<std::size_t>(1024, stereo.size() / 2 - at));
-                renderSequenced(synth, sequencer, stereo.data() + 2 * at, frames);
+                renderSequenced(synth, sequencer, nullptr, stereo.data() + 2 * at, frames);
             }
         }
         delete_fluid_synth(synth);

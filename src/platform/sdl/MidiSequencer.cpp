@@ -152,8 +152,8 @@ void MidiSequencer::send(const MidiMessage& message) {
     }
 }
 
-void renderSequenced(fluid_synth_t* synth, std::span<const std::unique_ptr<MidiSequencer>> sequencers, float* out,
-                     int frames) {
+void renderSequenced(fluid_synth_t* synth, std::span<const std::unique_ptr<MidiSequencer>> sequencers,
+                     FadedTails* tails, float* out, int frames) {
     int done = 0;
     while (done < frames) {
         int chunk = frames - done;
@@ -167,6 +167,7 @@ void renderSequenced(fluid_synth_t* synth, std::span<const std::unique_ptr<MidiS
         }
         done += chunk;
     }
+    if (tails != nullptr) tails->afterRendering(synth, frames);
 }
 
 }  // namespace vy::platform

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "base/MidiFile.h"
+#include "platform/sdl/FadedTails.h"
 
 namespace vy::platform {
 
@@ -51,8 +52,9 @@ private:
 };
 
 // Renders frames of interleaved stereo from the synthesizer, sending the messages of every sequencer
-// given (null entries are skipped) as their time comes.
-void renderSequenced(fluid_synth_t* synth, std::span<const std::unique_ptr<MidiSequencer>> sequencers, float* out,
-                     int frames);
+// given (null entries are skipped) as their time comes, and ends the tails faded out of hearing
+// (unless `tails` is null: then every voice rings to its end).
+void renderSequenced(fluid_synth_t* synth, std::span<const std::unique_ptr<MidiSequencer>> sequencers,
+                     FadedTails* tails, float* out, int frames);
 
 }  // namespace vy::platform

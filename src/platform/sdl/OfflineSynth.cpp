@@ -38,6 +38,7 @@ OfflineRendering renderMidi(const std::string& soundFont, const std::vector<std:
     fluid_settings_t* settings = newSynthSettings(choices);
     fluid_synth_t* synth = newGameSynth(settings, choices);
     std::array<std::unique_ptr<MidiSequencer>, 1> sequencer;
+    FadedTails tails(choices.tailDecibels);
     if (synth == nullptr) {
         result.error = "cannot start the synthesizer";
     } else if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {
@@ -61,7 +62,8 @@ OfflineRendering renderMidi(const std::string& soundFont, const std::vector<std:
         for (std::size_t at = 0; at < frames; at += blockFrames) {
             if (pace.realTime) sleepUntil(wallStart + static_cast<double>(at) / SynthSampleRate);
             const int block = static_cast<int>(std::min(blockFrames, frames - at));
-            renderSequenced(synth, sequencer, result.stereo.data() + 2 * at, block);
+            renderSequenced(synth, sequencer, choices.tailDecibels > 0 ? &tails : nullptr,
+                            result.stereo.data() + 2 * at, block);
             const int sounding = fluid_synth_get_active_voice_count(synth);
             result.peakVoices = std::max(result.peakVoices, sounding);
             voices += sounding;

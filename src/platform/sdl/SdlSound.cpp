@@ -101,6 +101,7 @@ struct SdlSound::State {
     std::map<int, Channel> channels;
     std::array<std::unique_ptr<MidiSequencer>, MidiBlocks> sequencers;
     std::array<std::uint64_t, MidiBlocks> blockLastUsed{};
+    FadedTails tails{SynthChoices{}.tailDecibels};
     std::uint64_t blockUses = 0;
     int idleFrames = IdleFramesBeforeRest;
     std::vector<std::size_t> beeps;  // frames of the tone played so far, one entry a beep
@@ -135,7 +136,7 @@ struct SdlSound::State {
             }
             // The synthesizer writes every sample of the block; while it rests the block is silence.
             if (idleFrames < IdleFramesBeforeRest) {
-                renderSequenced(synth, sequencers, out, frames);
+                renderSequenced(synth, sequencers, &tails, out, frames);
                 if (const float gain = musicGain; gain != 1.0f) {
                     for (int i = 0; i < 2 * frames; ++i) out[i] *= gain;
                 }
@@ -331,7 +332,7 @@ SdlSound::SdlSound(std::string soundFont, bool verbose) : state_(std::make_uniqu
     wanted.freq = SampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = 1024;
+    wanted.samples = SoundDeviceFrames;
     wanted.callback = &State::callback;
     wanted.userdata = &s;
     SDL_AudioSpec obtained{};

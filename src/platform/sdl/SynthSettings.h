@@ -7,6 +7,10 @@ namespace vy::platform {
 
 constexpr int SynthSampleRate = 44100;
 constexpr int SynthMidiBlocks = 8;  // blocks of sixteen MIDI channels in the one synthesizer
+// The sound device's period: SDL's own choice, about 46 ms. The synthesizer wakes half as often as at
+// 1024 frames, and each wake pays for caches gone cold since the last (an eighth of the audio
+// thread's time, measured with synth_cost --real-time).
+constexpr int SoundDeviceFrames = 2048;
 
 // The choices that trade the synthesizer's cost against its sound. The defaults are the game's,
 // chosen by measuring the audio thread on the game's pieces (bench/synth_cost).
@@ -18,6 +22,9 @@ struct SynthChoices {
     bool reverb = true;          // the pieces ask for reverb and chorus; together they cost
     bool chorus = true;          // about a tenth of the rendering
     bool dynamicSamples = true;  // load only the samples of the instruments that play
+    // A let-go voice ends this far below its level then (see FadedTails); 0: never. At 40 dB the
+    // pieces' octave bands stay as they were in every moment, and their voices are a quarter fewer.
+    double tailDecibels = 40;
 };
 
 // New settings for the game's synthesizer: sample rate, gain, channels and the choices above.
