@@ -4,11 +4,13 @@
 // difference of the octave bands' energy (63 Hz to 16 kHz, the bands within 30 dB of the loudest)
 // between the two renderings, over the whole piece and in any moment of about 0.19 s.
 //   synth_cost [--soundfont FILE] [--seconds N] [--polyphony N] [--interpolation 0|1|4|7]
-//              [--reverb 0|1] [--chorus 0|1] [--tails DB] [--dynamic-samples 0|1]
+//              [--reverb 0|1] [--chorus 0|1] [--tails DB] [--masked-tails DB]
+//              [--dynamic-samples 0|1]
 //              [--block FRAMES] [--real-time]
 //              [PIECE.mid ...]     (default: every piece of the game)
 // The options try other settings in place of the game's (--tails DB: a let-go voice ends DB decibels
-// below its level then; 0: it rings to its end, as the synthesizer would have it). With --real-time
+// below its level then, or under a newer note of its key --masked-tails DB; 0: it rings to its end,
+// as the synthesizer would have it). With --real-time
 // only the game's settings render, one block (the sound output's period unless --block says) each
 // time a sound device would ask for it, so the figure is what the sound output's thread pays with its
 // caches gone cold between blocks.
@@ -163,6 +165,10 @@ int main(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--dynamic-samples") == 0) {
             game.dynamicSamples = number() != 0;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--masked-tails") == 0) {
+            game.maskedTailDecibels = number();
             continue;
         }
         if (std::strcmp(argv[i], "--tails") == 0) {

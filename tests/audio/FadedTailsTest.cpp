@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr std::size_t Chunk = 1024;  // a sound device's period
-constexpr int Strings = 49;  // a slow release: about two seconds
+constexpr int Strings = 49;          // a slow release: about two seconds
 constexpr double Decibels = 40;
 
 struct Rendering {
@@ -35,7 +35,7 @@ Rendering render(Hold how, bool endTails) {
     EXPECT_NE(fluid_synth_sfload(synth, SoundFont, 1), FLUID_FAILED);
     fluid_synth_program_change(synth, 0, Strings);
     for (int key : {60, 64, 67}) fluid_synth_noteon(synth, 0, key, 100);
-    FadedTails tails(Decibels);
+    FadedTails tails(Decibels, Decibels);
     Rendering result;
     const auto chunk = [&] {
         result.stereo.resize(result.stereo.size() + 2 * Chunk);
@@ -114,6 +114,51 @@ TEST_F(FadedTailsTest, NotesHeldByTheKeyOrByThePedalRingOn) {
         EXPECT_GT(cut.voices.back(), 0);
         EXPECT_EQ(cut.stereo, whole.stereo);
     }
+}
+
+// Seconds from its release until the first note's voices ended, when a second note begins a tenth of
+// a second after the release: on the same key, or on another.
+double firstTailSeconds(int secondKey, double* releaseSeconds) {
+    fluid_settings_t* settings = newSynthSettings();
+    fluid_synth_t* synth = newGameSynth(settings);
+    EXPECT_NE(fluid_synth_sfload(synth, SoundFont, 1), FLUID_FAILED);
+    fluid_synth_program_change(synth, 0, Strings);
+    FadedTails tails(Decibels, Decibels / 2);
+    std::vector<float> stereo(2 * Chunk);
+    const auto chunk = [&] {
+        fluid_synth_write_float(synth, static_cast<int>(Chunk), stereo.data(), 0, 2, stereo.data(), 1, 2);
+        tails.afterRendering(synth, static_cast<int>(Chunk));
+    };
+    fluid_synth_noteon(synth, 0, 60, 100);
+    std::vector<fluid_voice_t*> voices(64, nullptr);
+    fluid_synth_get_voicelist(synth, voices.data(), static_cast<int>(voices.size()) - 1, -1);
+    const unsigned int first = fluid_voice_get_id(voices[0]);
+    *releaseSeconds = 0;  // the slowest voice's
+    for (std::size_t i = 0; voices[i] != nullptr; ++i) {
+        *releaseSeconds =
+            std::max(*releaseSeconds, std::exp2(fluid_voice_gen_get(voices[i], GEN_VOLENVRELEASE) / 1200.0));
+    }
+    for (int i = 0; i < 10; ++i) chunk();
+    fluid_synth_noteoff(synth, 0, 60);
+    std::size_t chunks = 0;
+    for (; chunks < 200; ++chunks) {
+        if (chunks == 4) fluid_synth_noteon(synth, 0, secondKey, 100);
+        chunk();
+        std::fill(voices.begin(), voices.end(), nullptr);
+        fluid_synth_get_voicelist(synth, voices.data(), static_cast<int>(voices.size()) - 1, first);
+        if (voices[0] == nullptr) break;
+    }
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return seconds(chunks);
+}
+
+TEST_F(FadedTailsTest, ATailUnderANewerNoteOfItsKeyEndsSooner) {
+    double release = 0;
+    const double sameKey = firstTailSeconds(60, &release);
+    const double otherKey = firstTailSeconds(64, &release);
+    EXPECT_NEAR(sameKey, release * Decibels / 2 / 96, 4 * seconds(1));
+    EXPECT_NEAR(otherKey, release * Decibels / 96, 4 * seconds(1));
 }
 
 }  // namespace

@@ -37,7 +37,17 @@ void end(fluid_voice_t* voice) {
     fluid_voice_update_param(voice, GEN_VOLENVRELEASE);
 }
 
+int keyOf(fluid_voice_t* voice) { return fluid_voice_get_channel(voice) * 128 + fluid_voice_get_key(voice); }
+
 }  // namespace
+
+bool FadedTails::newerNoteOnKey(fluid_voice_t* voice) const {
+    const int key = keyOf(voice);
+    // The last entry of the key's run holds its newest note.
+    const auto after = std::upper_bound(notes_.begin(), notes_.end(), Newest{key, ~0U});
+    return after != notes_.begin() && std::prev(after)->key == key &&
+           std::prev(after)->note > fluid_voice_get_id(voice);
+}
 
 void FadedTails::afterRendering(fluid_synth_t* synth, int frames) {
     now_ += frames;
@@ -46,9 +56,16 @@ void FadedTails::afterRendering(fluid_synth_t* synth, int frames) {
         voices_.assign(capacity + 1, nullptr);
         released_.reserve(capacity);
         stillReleased_.reserve(capacity);
+        notes_.reserve(capacity);
     }
     std::fill(voices_.begin(), voices_.end(), nullptr);
     fluid_synth_get_voicelist(synth, voices_.data(), static_cast<int>(capacity), -1);
+    notes_.clear();
+    for (fluid_voice_t* voice : voices_) {
+        if (voice == nullptr) break;
+        notes_.push_back({keyOf(voice), fluid_voice_get_id(voice)});
+    }
+    std::sort(notes_.begin(), notes_.end());
     stillReleased_.clear();
     for (fluid_voice_t* voice : voices_) {
         if (voice == nullptr) break;
@@ -64,7 +81,7 @@ void FadedTails::afterRendering(fluid_synth_t* synth, int frames) {
         const std::int64_t since = known == released_.end() ? now_ : known->since;
         const double fallen =
             ReleaseRangeDecibels * static_cast<double>(now_ - since) / SynthSampleRate / releaseSeconds(voice);
-        if (fallen >= decibels_) {
+        if (fallen >= (newerNoteOnKey(voice) ? maskedDecibels_ : decibels_)) {
             silence(voice);
             continue;
         }

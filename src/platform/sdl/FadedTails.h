@@ -4,7 +4,9 @@
 // in a piece of quick string notes most voices are such tails, costing as much as the notes heard.
 // A voice ends here once it has fallen far enough below its level when the note was let go (the
 // game's choice is in SynthChoices): below the music still playing, and with the reverb still
-// ringing, the rest is not heard.
+// ringing, the rest is not heard. A tail under a newer note of the same key on its channel is
+// masked by it, the same sound louder, and ends sooner: a string tremolo otherwise keeps a dozen
+// tails of every key it repeats.
 #include <fluidsynth.h>
 
 #include <cstdint>
@@ -14,7 +16,7 @@ namespace vy::platform {
 
 class FadedTails {
 public:
-    explicit FadedTails(double decibels) : decibels_(decibels) {}
+    FadedTails(double decibels, double maskedDecibels) : decibels_(decibels), maskedDecibels_(maskedDecibels) {}
 
     // After `frames` more were rendered: ends the voices faded far enough. Called from the thread
     // that renders, between renderings.
@@ -26,10 +28,20 @@ private:
         unsigned int note;
         std::int64_t since;  // the first frame it was seen let go
     };
+    // The newest note sounding on a key of a channel.
+    struct Newest {
+        int key;  // channel * 128 + key
+        unsigned int note;
+        bool operator<(const Newest& other) const { return key != other.key ? key < other.key : note < other.note; }
+    };
+    bool newerNoteOnKey(fluid_voice_t* voice) const;
+
     double decibels_;
+    double maskedDecibels_;
     std::int64_t now_ = 0;  // frames rendered
     std::vector<fluid_voice_t*> voices_;
     std::vector<Released> released_, stillReleased_;
+    std::vector<Newest> notes_;  // every voice's, ordered
 };
 
 }  // namespace vy::platform

@@ -38,7 +38,7 @@ OfflineRendering renderMidi(const std::string& soundFont, const std::vector<std:
     fluid_settings_t* settings = newSynthSettings(choices);
     fluid_synth_t* synth = newGameSynth(settings, choices);
     std::array<std::unique_ptr<MidiSequencer>, 1> sequencer;
-    FadedTails tails(choices.tailDecibels);
+    FadedTails tails(choices.tailDecibels, choices.maskedTailDecibels);
     if (synth == nullptr) {
         result.error = "cannot start the synthesizer";
     } else if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) {

@@ -101,7 +101,7 @@ struct SdlSound::State {
     std::map<int, Channel> channels;
     std::array<std::unique_ptr<MidiSequencer>, MidiBlocks> sequencers;
     std::array<std::uint64_t, MidiBlocks> blockLastUsed{};
-    FadedTails tails{SynthChoices{}.tailDecibels};
+    FadedTails tails{SynthChoices{}.tailDecibels, SynthChoices{}.maskedTailDecibels};
     std::uint64_t blockUses = 0;
     int idleFrames = IdleFramesBeforeRest;
     std::vector<std::size_t> beeps;  // frames of the tone played so far, one entry a beep

@@ -15,16 +15,19 @@ constexpr int SoundDeviceFrames = 2048;
 // The choices that trade the synthesizer's cost against its sound. The defaults are the game's,
 // chosen by measuring the audio thread on the game's pieces (bench/synth_cost).
 struct SynthChoices {
-    int polyphony = 128;  // voices at once: the busiest jingles reach about 140 for a moment
+    // Voices at once. With the faded tails ended every piece fits, but for a moment of the battle's
+    // gallop (165); at 128 the trap's jingle lost 4 dB of an octave band for a moment to stolen voices.
+    int polyphony = 160;
     // Linear interpolation costs a fifth less than fourth order, and the octave bands that carry the
     // music stay within 2 dB of it.
     int interpolation = FLUID_INTERP_LINEAR;
     bool reverb = true;          // the pieces ask for reverb and chorus; together they cost
     bool chorus = true;          // about a tenth of the rendering
     bool dynamicSamples = true;  // load only the samples of the instruments that play
-    // A let-go voice ends this far below its level then (see FadedTails); 0: never. At 40 dB the
-    // pieces' octave bands stay as they were in every moment, and their voices are a quarter fewer.
+    // A let-go voice ends this far below its level then (see FadedTails), and sooner under a newer
+    // note of its key; 0: never. So the pieces' octave bands stay as they were in every moment.
     double tailDecibels = 40;
+    double maskedTailDecibels = 20;
 };
 
 // New settings for the game's synthesizer: sample rate, gain, channels and the choices above.
