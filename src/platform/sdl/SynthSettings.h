@@ -18,9 +18,9 @@ struct SynthChoices {
     // Voices at once. With the faded tails ended every piece fits, but for a moment of the battle's
     // gallop (165); at 128 the trap's jingle lost 4 dB of an octave band for a moment to stolen voices.
     int polyphony = 160;
-    // Linear interpolation costs a fifth less than fourth order, and the octave bands that carry the
-    // music stay within 2 dB of it.
-    int interpolation = FLUID_INTERP_LINEAR;
+    // Fourth order, FluidSynth's own. Linear costs a fifth less but dulls the music: up to 3.8 dB less
+    // in an octave band over a whole piece.
+    int interpolation = FLUID_INTERP_4THORDER;
     bool reverb = true;          // the pieces ask for reverb and chorus; together they cost
     bool chorus = true;          // about a tenth of the rendering
     bool dynamicSamples = true;  // load only the samples of the instruments that play
