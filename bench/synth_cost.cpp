@@ -21,8 +21,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/OfflineSynth.h"
@@ -145,38 +147,22 @@ int main(int argc, char** argv) {
     std::vector<std::string> pieces;
     SynthChoices game;
     vy::platform::RenderPace pace;
+    // The options that take a whole number, and what each sets.
+    const std::vector<std::pair<const char*, std::function<void(int)>>> numbered = {
+        {"--polyphony", [&](int n) { game.polyphony = n; }},
+        {"--interpolation", [&](int n) { game.interpolation = n; }},
+        {"--reverb", [&](int n) { game.reverb = n != 0; }},
+        {"--chorus", [&](int n) { game.chorus = n != 0; }},
+        {"--dynamic-samples", [&](int n) { game.dynamicSamples = n != 0; }},
+        {"--tails", [&](int n) { game.tailDecibels = n; }},
+        {"--masked-tails", [&](int n) { game.maskedTailDecibels = n; }},
+        {"--block", [&](int n) { pace.blockFrames = n; }},
+    };
     for (int i = 1; i < argc; ++i) {
-        const auto number = [&] { return i + 1 < argc ? std::atoi(argv[++i]) : 0; };
-        if (std::strcmp(argv[i], "--polyphony") == 0) {
-            game.polyphony = number();
-            continue;
-        }
-        if (std::strcmp(argv[i], "--interpolation") == 0) {
-            game.interpolation = number();
-            continue;
-        }
-        if (std::strcmp(argv[i], "--reverb") == 0) {
-            game.reverb = number() != 0;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--chorus") == 0) {
-            game.chorus = number() != 0;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--dynamic-samples") == 0) {
-            game.dynamicSamples = number() != 0;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--masked-tails") == 0) {
-            game.maskedTailDecibels = number();
-            continue;
-        }
-        if (std::strcmp(argv[i], "--tails") == 0) {
-            game.tailDecibels = number();
-            continue;
-        }
-        if (std::strcmp(argv[i], "--block") == 0) {
-            pace.blockFrames = number();
+        const auto option = std::find_if(numbered.begin(), numbered.end(),
+                                         [&](const auto& entry) { return std::strcmp(argv[i], entry.first) == 0; });
+        if (option != numbered.end()) {
+            option->second(i + 1 < argc ? std::atoi(argv[++i]) : 0);
             continue;
         }
         if (std::strcmp(argv[i], "--real-time") == 0) {
