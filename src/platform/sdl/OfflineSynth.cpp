@@ -36,6 +36,7 @@ OfflineRendering renderMidi(const std::string& soundFont, const std::vector<std:
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_settings_t* settings = newSynthSettings(choices);
+    chooseSampleLoading(settings, soundFont, choices);
     fluid_synth_t* synth = newGameSynth(settings, choices);
     std::array<std::unique_ptr<MidiSequencer>, 1> sequencer;
     FadedTails tails(choices.tailDecibels, choices.maskedTailDecibels);

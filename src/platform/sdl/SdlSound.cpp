@@ -284,6 +284,7 @@ struct SdlSound::State {
 
         std::string loaded;
         for (const std::string& path : candidates) {
+            chooseSampleLoading(settings, path);
             fluid_synth_t* candidate = newGameSynth(settings);
             if (candidate == nullptr) break;
             // No instrument is chosen for the channels yet: each piece chooses its own.

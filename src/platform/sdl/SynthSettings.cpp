@@ -1,10 +1,20 @@
 #include "platform/sdl/SynthSettings.h"
 
+#include <filesystem>
+
 namespace vy::platform {
 
 namespace {
 constexpr double SynthGain = 0.9;  // FluidSynth's default of 0.2 is too quiet beside the effects
+constexpr std::uintmax_t LargeSoundFontBytes = std::uintmax_t{32} << 20;
 }  // namespace
+
+void chooseSampleLoading(fluid_settings_t* settings, const std::string& soundFont, const SynthChoices& choices) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(soundFont, error);
+    const bool large = !error && bytes > LargeSoundFontBytes;
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", choices.dynamicSamples && large ? 1 : 0);
+}
 
 fluid_settings_t* newSynthSettings(const SynthChoices& choices) {
     fluid_settings_t* settings = new_fluid_settings();

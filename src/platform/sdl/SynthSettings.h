@@ -3,6 +3,8 @@
 // renderer that measures what those settings cost and how they sound.
 #include <fluidsynth.h>
 
+#include <string>
+
 namespace vy::platform {
 
 constexpr int SynthSampleRate = 44100;
@@ -23,7 +25,7 @@ struct SynthChoices {
     int interpolation = FLUID_INTERP_4THORDER;
     bool reverb = true;          // the pieces ask for reverb and chorus; together they cost
     bool chorus = true;          // about a tenth of the rendering
-    bool dynamicSamples = true;  // load only the samples of the instruments that play
+    bool dynamicSamples = true;  // load only the samples of the instruments that play, if the SoundFont is large
     // A let-go voice ends this far below its level then (see FadedTails), and sooner under a newer
     // note of its key; 0: never. So the pieces' octave bands stay as they were in every moment.
     double tailDecibels = 40;
@@ -32,6 +34,12 @@ struct SynthChoices {
 
 // New settings for the game's synthesizer: sample rate, gain, channels and the choices above.
 fluid_settings_t* newSynthSettings(const SynthChoices& choices = {});
+
+// Whether the settings load a SoundFont's samples only for the instruments that play: for a large
+// one (FluidR3 is 142 MB whole). A small one loads whole, for FluidSynth 2.3's loading on demand plays
+// past the end of a sample that the SoundFont does not pad with silence (the TimGM6mb drums click),
+// and it would save little.
+void chooseSampleLoading(fluid_settings_t* settings, const std::string& soundFont, const SynthChoices& choices = {});
 
 // A synthesizer on those settings, drums on channel 10 of every block, the interpolation chosen.
 fluid_synth_t* newGameSynth(fluid_settings_t* settings, const SynthChoices& choices = {});
