@@ -23,8 +23,8 @@ struct SynthChoices {
     // Fourth order, FluidSynth's own. Linear costs a fifth less but dulls the music: up to 3.8 dB less
     // in an octave band over a whole piece.
     int interpolation = FLUID_INTERP_4THORDER;
-    bool reverb = true;          // the pieces ask for reverb and chorus; together they cost
-    bool chorus = true;          // about a tenth of the rendering
+    bool reverb = true;          // the pieces ask for reverb and chorus; together they cost a
+    bool chorus = true;          // quarter of the overworld piece's rendering
     bool dynamicSamples = true;  // load only the samples of the instruments that play, if the SoundFont is large
     // A let-go voice ends this far below its level then (see FadedTails), and sooner under a newer
     // note of its key; 0: never. So the pieces' octave bands stay as they were in every moment.
@@ -37,8 +37,8 @@ fluid_settings_t* newSynthSettings(const SynthChoices& choices = {});
 
 // Whether the settings load a SoundFont's samples only for the instruments that play: for a large
 // one (FluidR3 is 142 MB whole). A small one loads whole, for FluidSynth 2.3's loading on demand plays
-// past the end of a sample that the SoundFont does not pad with silence (the TimGM6mb drums click),
-// and it would save little.
+// past the end of a sample that the SoundFont does not pad with silence (TimGM6mb's drums came out
+// up to 9.5 dB different in an octave band for a moment), and it would save little.
 void chooseSampleLoading(fluid_settings_t* settings, const std::string& soundFont, const SynthChoices& choices = {});
 
 // A synthesizer on those settings, drums on channel 10 of every block, the interpolation chosen.
