@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "platform/sdl/SynthSettings.h"
+#include "support/SoundFontTest.h"
 
 namespace vy::platform {
 namespace {
 
-constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+using audio::test::SoundFont;
 constexpr std::size_t Chunk = 1024;  // a sound device's period
 constexpr int Strings = 49;          // a slow release: about two seconds
 constexpr double Decibels = 40;
@@ -76,14 +76,7 @@ float peak(const std::vector<float>& stereo, std::size_t from, std::size_t to) {
     return most;
 }
 
-class FadedTailsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(SoundFont, error)) GTEST_SKIP() << SoundFont << " is not installed";
-        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    }
-};
+using FadedTailsTest = audio::test::SoundFontTest;
 
 TEST_F(FadedTailsTest, ALetGoNoteEndsOnceFadedAndOnlyTheQuietRestIsCut) {
     const Rendering whole = render(Hold::LetGo, false);

@@ -6,12 +6,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "platform/sdl/SynthSettings.h"
 #include "support/MidiBytes.h"
+#include "support/SoundFontTest.h"
 
 namespace vy::platform {
 namespace {
@@ -19,17 +19,11 @@ namespace {
 using audio::test::Bytes;
 using audio::test::TrackBytes;
 
-constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+using audio::test::SoundFont;
 constexpr double Rate = SynthSampleRate;
 
-class MidiSequencerTest : public ::testing::Test {
+class MidiSequencerTest : public audio::test::SoundFontTest {
 protected:
-    void SetUp() override {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(SoundFont, error)) GTEST_SKIP() << SoundFont << " is not installed";
-        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    }
-
     // Seconds of the piece as the sound output renders it, in blocks of 1024 frames, by a synthesizer
     // of its own (so that no tail of another piece rings in it).
     static std::vector<float> render(const Bytes& file, bool loop, double startSeconds, double seconds) {

@@ -3,20 +3,19 @@
 // samples that the SoundFont does not pad with silence.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "platform/sdl/OfflineSynth.h"
 #include "support/MidiBytes.h"
+#include "support/SoundFontTest.h"
 
 namespace vy::platform {
 namespace {
 
-constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+using audio::test::SoundFont;
+using SampleLoading = audio::test::SoundFontTest;
 
-TEST(SampleLoading, ASmallSoundFontsDrumsSoundAsWhenLoadedWhole) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(SoundFont, error)) GTEST_SKIP() << SoundFont << " is not installed";
+TEST_F(SampleLoading, ASmallSoundFontsDrumsSoundAsWhenLoadedWhole) {
     // Every drum of the kit, an eighth note apart at 120 a minute.
     audio::test::TrackBytes drums;
     for (int key = 35; key <= 81; ++key) drums.delta(key == 35 ? 0 : 240).raw({0x99, key, 110});
