@@ -64,8 +64,9 @@ public:
         inner_.setWindowTitle(window, title);
     }
     void raiseWindow(platform::WindowId window) override { inner_.raiseWindow(window); }
-    void present(platform::WindowId window, const platform::PixelImage& frame, platform::Rect dirty) override {
-        inner_.present(window, frame, dirty);
+    void presentChanges(platform::WindowId window, const platform::PixelImage& frame,
+                        const platform::DirtyRegion& dirty) override {
+        inner_.presentChanges(window, frame, dirty);
     }
     void beep() override { inner_.beep(); }
     platform::SoundOutput& sound() override { return inner_.sound(); }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/DirtyRegion.h"
 #include "platform/PixelImage.h"
+#include "platform/Rect.h"
 
 namespace vy::platform {
 
@@ -25,11 +27,6 @@ struct WindowSpec {
     int height = 0;
     WindowBorder border = WindowBorder::Fixed;
     bool showInTaskbar = true;
-};
-
-struct Rect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool empty() const { return width <= 0 || height <= 0; }
 };
 
 enum class EventKind {
@@ -101,8 +98,11 @@ public:
         (void)window;
         (void)owner;
     }
-    // Shows a window's framebuffer; dirty is the part that changed since the last present.
-    virtual void present(WindowId window, const PixelImage& frame, Rect dirty) = 0;
+    // Shows a window's framebuffer; dirty is what changed since the last present.
+    virtual void presentChanges(WindowId window, const PixelImage& frame, const DirtyRegion& dirty) = 0;
+    void present(WindowId window, const PixelImage& frame, Rect dirty) {
+        presentChanges(window, frame, DirtyRegion(dirty));
+    }
 
     virtual void beep() = 0;
     virtual SoundOutput& sound() = 0;

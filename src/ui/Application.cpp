@@ -195,8 +195,8 @@ void Application::presentForms() {
     if (!platform_.showsWindows()) return;
     for (Form* form : forms_) {
         if (!form->loaded() || !form->visible() || !form->window() || !form->needsPaint()) continue;
-        const platform::Rect changed = form->paint();
-        if (!changed.empty()) platform_.present(form->window(), form->framebuffer(), changed);
+        const platform::DirtyRegion changed = form->paint();
+        if (!changed.empty()) platform_.presentChanges(form->window(), form->framebuffer(), changed);
     }
 }
 

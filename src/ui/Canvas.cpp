@@ -8,12 +8,7 @@ namespace vy::ui {
 
 namespace {
 
-platform::Rect intersect(platform::Rect a, platform::Rect b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
-}
+using platform::intersect;
 
 constexpr Pixel Opaque = 0xFF000000u;
 

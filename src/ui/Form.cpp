@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/Application.h"
 #include "ui/Controls.h"
@@ -10,21 +11,6 @@
 namespace vy::ui {
 
 namespace {
-
-platform::Rect unite(platform::Rect a, platform::Rect b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-    return {left, top, right - left, bottom - top};
-}
-
-platform::Rect intersect(platform::Rect a, platform::Rect b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
-}
 
 int floorDivide(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int ceilDivide(int a, int b) { return -floorDivide(-a, b); }
@@ -177,25 +163,24 @@ void Form::invalidate(platform::Rect area) {
     const int top = floorDivide(area.y, unitsPerPixel);
     const int right = ceilDivide(area.x + area.width, unitsPerPixel);
     const int bottom = ceilDivide(area.y + area.height, unitsPerPixel);
-    const platform::Rect pixels =
-        intersect({left, top, right - left, bottom - top}, {0, 0, pixelWidth(), pixelHeight()});
-    dirty_ = unite(dirty_, pixels);
+    dirty_.add(platform::intersect({left, top, right - left, bottom - top}, {0, 0, pixelWidth(), pixelHeight()}));
 }
 
 void Form::invalidateAll() {
     if (!loaded_) return;
-    dirty_ = {0, 0, pixelWidth(), pixelHeight()};
+    dirty_ = platform::DirtyRegion({0, 0, pixelWidth(), pixelHeight()});
 }
 
-platform::Rect Form::paint() {
-    const platform::Rect area = intersect(dirty_, {0, 0, framebuffer_.width, framebuffer_.height});
-    dirty_ = {};
-    if (area.empty()) return {};
-    Canvas canvas(framebuffer_, area, unitsPerPixel);
-    canvas.fillRect({0, 0, framebuffer_.width, framebuffer_.height}, backColour);
-    for (const Control* control : controls_)
-        if (!control->container() && control->visible()) control->paint(canvas);
-    return area;
+platform::DirtyRegion Form::paint() {
+    platform::DirtyRegion changed = std::exchange(dirty_, {});
+    changed.clipTo({0, 0, framebuffer_.width, framebuffer_.height});
+    for (const platform::Rect area : changed.rects()) {
+        Canvas canvas(framebuffer_, area, unitsPerPixel);
+        canvas.fillRect({0, 0, framebuffer_.width, framebuffer_.height}, backColour);
+        for (const Control* control : controls_)
+            if (!control->container() && control->visible()) control->paint(canvas);
+    }
+    return changed;
 }
 
 // --- Input ---

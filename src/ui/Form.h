@@ -95,8 +95,8 @@ public:
     void invalidate(platform::Rect formUnitsArea);
     void invalidateAll();
     bool needsPaint() const { return !dirty_.empty(); }
-    // Repaints what changed; returns the changed area in pixels (empty when nothing changed).
-    platform::Rect paint();
+    // Repaints what changed; returns the changed parts in pixels (empty when nothing changed).
+    platform::DirtyRegion paint();
     const platform::PixelImage& framebuffer() const { return framebuffer_; }
     platform::WindowId window() const { return window_; }
 
@@ -131,7 +131,7 @@ private:
     Control* focused_ = nullptr;
     platform::WindowId window_ = 0;
     platform::PixelImage framebuffer_;
-    platform::Rect dirty_;
+    platform::DirtyRegion dirty_;
     int modalDepth_ = 0;
 };
 

@@ -122,14 +122,21 @@ TEST_F(DesktopSmoke, WindowKeysAndClicks) {
     EXPECT_EQ(screen.at(left + 239, top + 159), yellow);
     EXPECT_NE(screen.at(left + 240, top + 159), yellow);
 
-    // A changed part is shown too.
+    // Changed parts are shown, and only they: a change outside them waits for a later present.
     PixelImage changed = quarters(120, 80);
     changed.at(10, 10) = yellow;
-    platform->present(window, changed, {10, 10, 1, 1});
+    changed.at(30, 10) = yellow;
+    changed.at(100, 70) = green;
+    DirtyRegion parts;
+    parts.add({10, 10, 1, 1});
+    parts.add({100, 70, 1, 1});
+    platform->presentChanges(window, changed, parts);
     settle(*platform, 200);
     screen = screenshot();
     EXPECT_EQ(screen.at(left + 20, top + 21), yellow);
     EXPECT_EQ(screen.at(left + 22, top + 21), red);
+    EXPECT_EQ(screen.at(left + 201, top + 141), green);
+    EXPECT_EQ(screen.at(left + 61, top + 21), red) << "a change outside the parts presented is not shown";
 
     // The desktop sees the game's window class and caption.
     EXPECT_NE(output("xdotool search --class veyrune"), "");

@@ -211,5 +211,21 @@ TEST_F(RenderTest, OnlyWhatChangedIsRepaintedAndNothingWhenNothingChanged) {
     EXPECT_EQ(form.framebuffer().at(33, 31), rgb(0, 0, 0));
 }
 
+TEST_F(RenderTest, ChangesFarApartArePresentedAsTwoPartsAndNotTheAreaBetween) {
+    ui::ImageCell farCorner(form, "Map2");
+    farCorner.move(36, 36, 4, 4);
+    form.show();
+    runUntil(app, 10);
+    leftHalf.move(0, 0, 4, 4);
+    farCorner.setPicture(solid(4, 4, Red));
+    runUntil(app, 20);
+    ASSERT_EQ(platform.presented.size(), 2u);
+    const auto& parts = platform.presented[1].parts;
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].width * parts[0].height + parts[1].width * parts[1].height, 20 * 40 + 4 * 4);
+    EXPECT_EQ(form.framebuffer().at(10, 10), Back) << "the cell's old place is repainted";
+    EXPECT_EQ(form.framebuffer().at(37, 37), Red);
+}
+
 }  // namespace
 }  // namespace vy::test

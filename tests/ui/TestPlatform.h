@@ -72,14 +72,16 @@ public:
         return HeadlessPlatform::createWindow(design);
     }
     void raiseWindow(platform::WindowId window) override { raised.push_back(window); }
-    void present(platform::WindowId window, const platform::PixelImage& frame, platform::Rect dirty) override {
-        presented.push_back({window, dirty});
-        HeadlessPlatform::present(window, frame, dirty);
+    void presentChanges(platform::WindowId window, const platform::PixelImage& frame,
+                        const platform::DirtyRegion& dirty) override {
+        presented.push_back({window, dirty.bounds(), dirty.rects()});
+        HeadlessPlatform::presentChanges(window, frame, dirty);
     }
 
     struct Presented {
         platform::WindowId window;
-        platform::Rect dirty;
+        platform::Rect dirty;  // around every part
+        std::vector<platform::Rect> parts;
     };
     std::vector<WaitRecord> waits;
     std::vector<platform::WindowSpec> windows;

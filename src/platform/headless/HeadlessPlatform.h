@@ -33,7 +33,7 @@ public:
     void setWindowVisible(WindowId, bool) override {}
     void setWindowTitle(WindowId, const std::string&) override {}
     void raiseWindow(WindowId) override {}
-    void present(WindowId, const PixelImage&, Rect) override { ++presents_; }
+    void presentChanges(WindowId, const PixelImage&, const DirtyRegion&) override { ++presents_; }
 
     void beep() override { ++beeps_; }
     SoundOutput& sound() override { return sound_; }

@@ -87,15 +87,6 @@ Placement placementFor(int surfaceWidth, int surfaceHeight, int sourceWidth, int
     return p;
 }
 
-Rect intersection(Rect a, Rect b) {
-    int left = std::max(a.x, b.x);
-    int top = std::max(a.y, b.y);
-    int right = std::min(a.x + a.width, b.x + b.width);
-    int bottom = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || bottom <= top) return {};
-    return {left, top, right - left, bottom - top};
-}
-
 const Pixel* pixelAt(const PixelImage& image, int x, int y) {
     return image.pixels.data() + static_cast<std::size_t>(y) * image.width + x;
 }
@@ -108,7 +99,7 @@ bool directFormat(const SDL_Surface* surface) {
 // the part of the surface it drew on.
 SDL_Rect blitScaled(SDL_Surface* surface, const PixelImage& source, Rect area, const Placement& placement,
                     std::vector<Uint32>& line) {
-    area = intersection(area, {0, 0, source.width, source.height});
+    area = intersect(area, {0, 0, source.width, source.height});
     const int factor = placement.factor;
     int left = placement.offsetX + area.x * factor;
     int right = left + area.width * factor;
@@ -197,7 +188,8 @@ struct SdlPlatform::State {
     std::set<int> swallowedKeys;  // scancodes of the fullscreen toggles, whose releases the game never sees
     std::optional<PixelImage> icon;
     std::vector<Uint32> line;
-    std::unique_ptr<SdlSound> sound;  // started when first asked for, so that it never holds up the first window
+    std::vector<SDL_Rect> drawnRects;  // the parts of a surface drawn for one present
+    std::unique_ptr<SdlSound> sound;   // started when first asked for, so that it never holds up the first window
     int musicVolume = 100;
     int soundVolume = 100;
     bool muted = false;
@@ -340,7 +332,7 @@ struct SdlPlatform::State {
         SDL_UpdateWindowSurface(window.os);
     }
 
-    void presentSeparate(Window& window, Rect dirty) {
+    void presentSeparate(Window& window, const DirtyRegion& dirty) {
         if (window.os == nullptr || !window.visible) return;
         SDL_Surface* surface = SDL_GetWindowSurface(window.os);
         if (surface == nullptr) return;
@@ -348,8 +340,18 @@ struct SdlPlatform::State {
             redrawWindow(window);
             return;
         }
-        SDL_Rect drawn = blitScaled(surface, window.frame, dirty, window.placement, line);
-        if (drawn.w > 0) SDL_UpdateWindowSurfaceRects(window.os, &drawn, 1);
+        drawnRects.clear();
+        for (Rect area : dirty.rects()) {
+            SDL_Rect drawn = blitScaled(surface, window.frame, area, window.placement, line);
+            if (drawn.w > 0) drawnRects.push_back(drawn);
+        }
+        updateSurfaceRects(window.os);
+    }
+
+    // Hands every part drawn on a window's surface to the display in one request.
+    void updateSurfaceRects(SDL_Window* os) {
+        if (!drawnRects.empty())
+            SDL_UpdateWindowSurfaceRects(os, drawnRects.data(), static_cast<int>(drawnRects.size()));
     }
 
     // Composed layout ------------------------------------------------------------------------------
@@ -406,7 +408,7 @@ struct SdlPlatform::State {
     // Draws the part of the virtual screen that area covers: the background, then every visible
     // window in creation order.
     void composeArea(Rect area) {
-        area = intersection(area, {0, 0, screenImage.width, screenImage.height});
+        area = intersect(area, {0, 0, screenImage.width, screenImage.height});
         if (area.empty()) return;
         for (int y = area.y; y < area.y + area.height; ++y) {
             std::fill_n(&screenImage.at(area.x, y), area.width, screenBackground);
@@ -416,7 +418,7 @@ struct SdlPlatform::State {
             Rect place = placeOnScreen(window);
             place.width = std::min(place.width, window.frame.width);
             place.height = std::min(place.height, window.frame.height);
-            Rect part = intersection(area, place);
+            Rect part = intersect(area, place);
             for (int y = part.y; y < part.y + part.height; ++y) {
                 const Pixel* from = pixelAt(window.frame, part.x - place.x, y - place.y);
                 std::copy_n(from, part.width, &screenImage.at(part.x, y));
@@ -424,9 +426,9 @@ struct SdlPlatform::State {
         }
     }
 
-    void recompose(Rect area) {
+    void recompose(const DirtyRegion& areas) {
         if (screenWindow == nullptr) return;
-        composeArea(area);
+        for (Rect area : areas.rects()) composeArea(area);
         SDL_Surface* surface = SDL_GetWindowSurface(screenWindow);
         if (surface == nullptr) return;
         Placement placement = placementFor(surface->w, surface->h, screenImage.width, screenImage.height);
@@ -438,9 +440,14 @@ struct SdlPlatform::State {
             SDL_UpdateWindowSurface(screenWindow);
             return;
         }
-        SDL_Rect drawn = blitScaled(surface, screenImage, area, screenPlacement, line);
-        if (drawn.w > 0) SDL_UpdateWindowSurfaceRects(screenWindow, &drawn, 1);
+        drawnRects.clear();
+        for (Rect area : areas.rects()) {
+            SDL_Rect drawn = blitScaled(surface, screenImage, area, screenPlacement, line);
+            if (drawn.w > 0) drawnRects.push_back(drawn);
+        }
+        updateSurfaceRects(screenWindow);
     }
+    void recompose(Rect area) { recompose(DirtyRegion(area)); }
 
     void redrawScreen() {
         screenPlacement = {};
@@ -926,25 +933,30 @@ void SdlPlatform::setWindowOwner(WindowId id, WindowId owner) {
     s.applyOwner(found->second);
 }
 
-void SdlPlatform::present(WindowId id, const PixelImage& frame, Rect dirty) {
+void SdlPlatform::presentChanges(WindowId id, const PixelImage& frame, const DirtyRegion& changes) {
     State& s = *state_;
     auto found = s.windows.find(id);
     if (found == s.windows.end() || frame.width <= 0 || frame.height <= 0) return;
     auto& window = found->second;
-    Rect whole{0, 0, frame.width, frame.height};
+    const Rect whole{0, 0, frame.width, frame.height};
+    DirtyRegion dirty = changes;
     if (window.frame.width != frame.width || window.frame.height != frame.height) {
         window.frame = frame;
-        dirty = whole;
+        dirty = DirtyRegion(whole);
     } else {
-        dirty = intersection(dirty, whole);
-        for (int y = dirty.y; y < dirty.y + dirty.height; ++y) {
-            std::copy_n(pixelAt(frame, dirty.x, y), dirty.width, &window.frame.at(dirty.x, y));
+        dirty.clipTo(whole);
+        for (Rect area : dirty.rects()) {
+            for (int y = area.y; y < area.y + area.height; ++y) {
+                std::copy_n(pixelAt(frame, area.x, y), area.width, &window.frame.at(area.x, y));
+            }
         }
     }
     if (dirty.empty() || !window.visible) return;
     if (s.composing()) {
-        Rect place = s.placeOnScreen(window);
-        s.recompose({place.x + dirty.x, place.y + dirty.y, dirty.width, dirty.height});
+        const Rect place = s.placeOnScreen(window);
+        DirtyRegion onScreen;
+        for (Rect area : dirty.rects()) onScreen.add({place.x + area.x, place.y + area.y, area.width, area.height});
+        s.recompose(onScreen);
     } else {
         s.presentSeparate(window, dirty);
     }

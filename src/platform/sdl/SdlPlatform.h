@@ -61,7 +61,7 @@ public:
     void setWindowTitle(WindowId window, const std::string& title) override;
     void raiseWindow(WindowId window) override;
     void setWindowOwner(WindowId window, WindowId owner) override;
-    void present(WindowId window, const PixelImage& frame, Rect dirty) override;
+    void presentChanges(WindowId window, const PixelImage& frame, const DirtyRegion& dirty) override;
 
     void beep() override;
     SoundOutput& sound() override;
