@@ -110,8 +110,8 @@ TEST_F(FadedTailsTest, NotesHeldByTheKeyOrByThePedalRingOn) {
 }
 
 // Seconds from its release until the first note's voices ended, when a second note begins a tenth of
-// a second after the release: on the same key, or on another.
-double firstTailSeconds(int secondKey, double* releaseSeconds) {
+// a second after the release: on the same key or on another, struck as hard as the first or softer.
+double firstTailSeconds(int secondKey, int secondVelocity, double* releaseSeconds) {
     fluid_settings_t* settings = newSynthSettings();
     fluid_synth_t* synth = newGameSynth(settings);
     EXPECT_NE(fluid_synth_sfload(synth, SoundFont, 1), FLUID_FAILED);
@@ -135,7 +135,7 @@ double firstTailSeconds(int secondKey, double* releaseSeconds) {
     fluid_synth_noteoff(synth, 0, 60);
     std::size_t chunks = 0;
     for (; chunks < 200; ++chunks) {
-        if (chunks == 4) fluid_synth_noteon(synth, 0, secondKey, 100);
+        if (chunks == 4) fluid_synth_noteon(synth, 0, secondKey, secondVelocity);
         chunk();
         std::fill(voices.begin(), voices.end(), nullptr);
         fluid_synth_get_voicelist(synth, voices.data(), static_cast<int>(voices.size()) - 1, first);
@@ -146,12 +146,20 @@ double firstTailSeconds(int secondKey, double* releaseSeconds) {
     return seconds(chunks);
 }
 
-TEST_F(FadedTailsTest, ATailUnderANewerNoteOfItsKeyEndsSooner) {
-    double release = 0;
-    const double sameKey = firstTailSeconds(60, &release);
-    const double otherKey = firstTailSeconds(64, &release);
-    EXPECT_NEAR(sameKey, release * Decibels / 2 / 96, 4 * seconds(1));
-    EXPECT_NEAR(otherKey, release * Decibels / 96, 4 * seconds(1));
+TEST_F(FadedTailsTest, ATailUnderANewerNoteOfItsKeyStruckAsHardEndsSooner) {
+    struct Case {
+        const char* what;
+        int key, velocity;
+        double decibels;  // how far the first note's tail falls before it ends
+    };
+    for (const Case& c :
+         {Case{"the same key as hard", 60, 100, Decibels / 2}, Case{"the same key harder", 60, 127, Decibels / 2},
+          Case{"the same key softer, which does not hide it", 60, 40, Decibels},
+          Case{"another key", 64, 100, Decibels}}) {
+        double release = 0;
+        const double tail = firstTailSeconds(c.key, c.velocity, &release);
+        EXPECT_NEAR(tail, release * c.decibels / 96, 4 * seconds(1)) << c.what;
+    }
 }
 
 }  // namespace

@@ -41,12 +41,14 @@ int keyOf(fluid_voice_t* voice) { return fluid_voice_get_channel(voice) * 128 + 
 
 }  // namespace
 
-bool FadedTails::newerNoteOnKey(fluid_voice_t* voice) const {
+bool FadedTails::maskedByNewerNote(fluid_voice_t* voice) const {
     const int key = keyOf(voice);
     // The last entry of the key's run holds its newest note.
-    const auto after = std::upper_bound(notes_.begin(), notes_.end(), Newest{key, ~0U});
-    return after != notes_.begin() && std::prev(after)->key == key &&
-           std::prev(after)->note > fluid_voice_get_id(voice);
+    const auto after = std::upper_bound(notes_.begin(), notes_.end(), Newest{key, ~0U, 0});
+    if (after == notes_.begin()) return false;
+    const Newest& newest = *std::prev(after);
+    return newest.key == key && newest.note > fluid_voice_get_id(voice) &&
+           newest.velocity >= fluid_voice_get_actual_velocity(voice);
 }
 
 void FadedTails::afterRendering(fluid_synth_t* synth, int frames) {
@@ -63,7 +65,7 @@ void FadedTails::afterRendering(fluid_synth_t* synth, int frames) {
     notes_.clear();
     for (fluid_voice_t* voice : voices_) {
         if (voice == nullptr) break;
-        notes_.push_back({keyOf(voice), fluid_voice_get_id(voice)});
+        notes_.push_back({keyOf(voice), fluid_voice_get_id(voice), fluid_voice_get_actual_velocity(voice)});
     }
     std::sort(notes_.begin(), notes_.end());
     stillReleased_.clear();
@@ -81,7 +83,7 @@ void FadedTails::afterRendering(fluid_synth_t* synth, int frames) {
         const std::int64_t since = known == released_.end() ? now_ : known->since;
         const double fallen =
             ReleaseRangeDecibels * static_cast<double>(now_ - since) / SynthSampleRate / releaseSeconds(voice);
-        if (fallen >= (newerNoteOnKey(voice) ? maskedDecibels_ : decibels_)) {
+        if (fallen >= (maskedByNewerNote(voice) ? maskedDecibels_ : decibels_)) {
             silence(voice);
             continue;
         }

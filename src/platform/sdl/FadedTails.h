@@ -4,9 +4,9 @@
 // in a piece of quick string notes most voices are such tails, costing as much as the notes heard.
 // A voice ends here once it has fallen far enough below its level when the note was let go (the
 // game's choice is in SynthChoices): below the music still playing, and with the reverb still
-// ringing, the rest is not heard. A tail under a newer note of the same key on its channel is
-// masked by it, the same sound louder, and ends sooner: a string tremolo otherwise keeps a dozen
-// tails of every key it repeats.
+// ringing, the rest is not heard. A tail under a newer note of the same key on its channel, struck
+// at least as hard, is masked by it, the same sound louder, and ends sooner: a string tremolo
+// otherwise keeps a dozen tails of every key it repeats.
 #include <fluidsynth.h>
 
 #include <cstdint>
@@ -32,9 +32,10 @@ private:
     struct Newest {
         int key;  // channel * 128 + key
         unsigned int note;
+        int velocity;
         bool operator<(const Newest& other) const { return key != other.key ? key < other.key : note < other.note; }
     };
-    bool newerNoteOnKey(fluid_voice_t* voice) const;
+    bool maskedByNewerNote(fluid_voice_t* voice) const;
 
     double decibels_;
     double maskedDecibels_;
