@@ -47,7 +47,6 @@ public:
         rects_ = std::move(clipped);
     }
 
-    void clear() { rects_.clear(); }
     bool empty() const { return rects_.empty(); }
     const std::vector<Rect>& rects() const { return rects_; }
     Rect bounds() const {
