@@ -12,8 +12,8 @@
 // below its level then, or under a newer note of its key --masked-tails DB; 0: it rings to its end,
 // as the synthesizer would have it). With --real-time
 // only the game's settings render, one block (the sound output's period unless --block says) each
-// time a sound device would ask for it, so the figure is what the sound output's thread pays with its
-// caches gone cold between blocks.
+// time a sound device would ask for it, so the figure is what the sound output's thread pays on a core
+// that goes idle between blocks.
 #include <algorithm>
 #include <cmath>
 #include <complex>

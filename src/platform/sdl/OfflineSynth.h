@@ -18,7 +18,7 @@ struct OfflineRendering {
 };
 
 // How the rendering is paced: in blocks of a sound device's size, as fast as it goes or one block each
-// time a device would ask for one (the way the sound output's thread wakes, caches gone cold between).
+// time a device would ask for one (the way the sound output's thread wakes, its core idle between).
 struct RenderPace {
     int blockFrames = SoundDeviceFrames;
     bool realTime = false;

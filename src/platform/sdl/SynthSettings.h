@@ -10,8 +10,8 @@ namespace vy::platform {
 constexpr int SynthSampleRate = 44100;
 constexpr int SynthMidiBlocks = 8;  // blocks of sixteen MIDI channels in the one synthesizer
 // The sound device's period: SDL's own choice, about 46 ms. The synthesizer wakes half as often as at
-// 1024 frames, and each wake pays for caches gone cold since the last (an eighth of the audio
-// thread's time, measured with synth_cost --real-time).
+// 1024 frames, and each wake pays for its core coming out of idle (an eighth of the audio thread's
+// time, measured with synth_cost --real-time).
 constexpr int SoundDeviceFrames = 2048;
 
 // The choices that trade the synthesizer's cost against its sound. The defaults are the game's,
